@@ -1,0 +1,12 @@
+// The end of every frame of every screen.
+#pragma once
+
+#include <cstdint>
+
+// Ticks the effect cooldowns, handles window messages, flips the picture and
+// paces the frame to at least 17 ms. Returns 0, or -1 once the window has
+// been closed (the quit flags are then set).
+int end_frame();
+
+// Frames left before the program stops by itself (-1: no limit).
+extern int64_t frames_left;

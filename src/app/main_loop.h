@@ -1,0 +1,31 @@
+// The program's spine: start-up, the outer loop, a run's stage loop, the
+// frame loop of play, the end of a run and the shutdown.
+#pragma once
+
+#include <cstdint>
+
+#include "enemies/stage_script.h"
+#include "play/objects.h"
+
+// Runs the whole program; 0 on a normal end, -1 when there is no screen.
+int program_main(int argc, char** argv);
+
+// Pieces of the spine, also driven directly by tests.
+void startup_tables();  // the start-up steps that fill tables, without loading files
+void run_start();
+// Returns false when the loading screen's frame end reports a closed window.
+bool stage_start();
+void frame_loop();
+void stage_end(int32_t stage);
+// Returns false when the program must shut down.
+bool run_end_step();
+// One pass of the frame loop; false when the loop must stop.
+bool frame_loop_pass();
+// The parts of a play frame between the player update and the drawing.
+void step_world();
+void blast_ring_step();
+
+// Stage objects made at the stage start.
+extern StageController stage_controllers[4];
+extern int32_t stage_controller_count;
+extern PlayWorld second_world;

@@ -1,0 +1,1 @@
+#include "app/sprite_catalogue.h"

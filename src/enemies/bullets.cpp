@@ -1,0 +1,3 @@
+#include "enemies/bullets.h"
+
+void update_enemy_bullets() {}

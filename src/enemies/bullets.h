@@ -1,0 +1,4 @@
+// The enemy bullet updater.
+#pragma once
+
+void update_enemy_bullets();

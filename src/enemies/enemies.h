@@ -1,0 +1,4 @@
+// The enemy updater.
+#pragma once
+
+void update_enemies();

@@ -1,0 +1,3 @@
+#include "frontend/emblems.h"
+
+void announce_emblems() {}

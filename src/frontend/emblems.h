@@ -1,0 +1,4 @@
+// The emblems announced after a normal run.
+#pragma once
+
+void announce_emblems();

@@ -1,0 +1,3 @@
+#include "frontend/end_screens.h"
+
+void run_end_screen() {}

@@ -1,0 +1,4 @@
+// Game over and ending.
+#pragma once
+
+void run_end_screen();

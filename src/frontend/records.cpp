@@ -1,0 +1,122 @@
+// Records and settings, one decimal number per file: hi scores, stages
+// reached and clear records per difficulty in option/, the rotation setting
+// in option/rota.dat, the key and pad bindings in Option/.
+#include "frontend/records.h"
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "app/game_state.h"
+#include "app/input.h"
+#include "platform/platform.h"
+#include "play/player.h"
+
+int32_t hi_score[4];
+int32_t stage_reached[4];
+int16_t clear_flag[4];
+int16_t clear_main[4];
+int16_t clear_sub[4];
+int16_t clear_charge[4];
+int16_t clear_scored[4];
+int16_t clear_nodamage[4];
+int16_t seen_clear[4][6];
+uint8_t emblem_flag[4][4];
+
+namespace {
+
+std::string numbered(const char* folder, const char* stem, int d) {
+  return game_path(std::string(folder) + "/" + stem + std::to_string(d) + ".dat");
+}
+
+// One integer by the usual formatted-input rules; false leaves *out alone.
+template <typename T>
+bool read_value(const std::string& path, T* out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  T v{};
+  if (!(in >> v)) return false;
+  *out = v;
+  return true;
+}
+
+void write_value(const std::string& path, int32_t v, bool line_end) {
+  FILE* f = std::fopen(path.c_str(), "w");
+  if (!f) return;
+  std::fprintf(f, line_end ? "%d\r\n" : "%d", v);
+  std::fclose(f);
+}
+
+// The bindings live in "Option". Where file names tell case apart, a
+// folder written "option" is the same folder on the platform the files
+// come from, so it serves when there is no "Option".
+std::string binding_path(const char* stem, int i) {
+  std::string name = std::string("/") + stem + std::to_string(i) + ".dat";
+  if (folder_exists(game_path("Option"))) return game_path("Option" + name);
+  if (folder_exists(game_path("option"))) return game_path("option" + name);
+  return game_path("Option" + name);
+}
+
+// File i of the key bindings holds left, right, up, down, shot, charge, reset.
+constexpr int key_file_role[7] = {bind_left, bind_right, bind_up, bind_down, bind_shot, bind_charge, bind_reset};
+
+}  // namespace
+
+void load_records() {
+  for (int d = 0; d < 4; ++d) {
+    read_value(numbered("option", "score", d), &hi_score[d]);
+    read_value(numbered("option", "start", d), &stage_reached[d]);
+    read_value(numbered("option", "clear", d), &clear_flag[d]);
+    read_value(numbered("option", "clearMain", d), &clear_main[d]);
+    read_value(numbered("option", "clearSub", d), &clear_sub[d]);
+    read_value(numbered("option", "clearCharge", d), &clear_charge[d]);
+    read_value(numbered("option", "clearSc", d), &clear_scored[d]);
+    read_value(numbered("option", "clearDm", d), &clear_nodamage[d]);
+    const int16_t values[6] = {clear_flag[d], clear_main[d], clear_sub[d], clear_charge[d], clear_scored[d], clear_nodamage[d]};
+    for (int i = 0; i < 6; ++i) seen_clear[d][i] = values[i];
+    emblem_flag[d][0] = clear_flag[d] == 1;
+    emblem_flag[d][1] = clear_main[d] + clear_sub[d] + clear_charge[d] == 3333;
+    emblem_flag[d][2] = clear_scored[d] == 1;
+    emblem_flag[d][3] = clear_nodamage[d] == 1;
+  }
+}
+
+void load_bindings() {
+  // A value is used only when it is one the configuration screens could
+  // have chosen; anything else leaves the default in place.
+  for (int i = 0; i < 7; ++i) {
+    int32_t code = 0;
+    if (read_value(binding_path("confKey", i), &code) && is_bindable_key(code)) key_bind[key_file_role[i]] = code;
+  }
+  for (int i = 0; i < 2; ++i) {
+    int32_t bit = 0;
+    if (read_value(binding_path("confPad", i), &bit) && bit >= 4 && bit <= 11) pad_bind[bind_shot + i] = bit;
+  }
+}
+
+void load_rotation() { read_value(game_path("option/rota.dat"), &rotation_option); }
+
+void save_hi_score(int d) { write_value(numbered("option", "score", d), hi_score[d], false); }
+
+void save_stage_reached(int d) {
+  if (play_kind == PlayKind::Replay || play_kind == PlayKind::Sample) return;
+  if (current_stage >= 7 || stage_reached[d] >= current_stage + 1) return;
+  stage_reached[d] = current_stage + 1;
+  write_value(numbered("option", "start", d), stage_reached[d], false);
+}
+
+void save_clear_records(int d) {
+  write_value(numbered("option", "clear", d), clear_flag[d], false);
+  write_value(numbered("option", "clearMain", d), clear_main[d], false);
+  write_value(numbered("option", "clearSub", d), clear_sub[d], false);
+  write_value(numbered("option", "clearCharge", d), clear_charge[d], false);
+  write_value(numbered("option", "clearSc", d), clear_scored[d], false);
+  write_value(numbered("option", "clearDm", d), clear_nodamage[d], false);
+}
+
+void save_rotation() { write_value(game_path("option/rota.dat"), rotation_option, false); }
+
+void save_bindings() {
+  for (int i = 0; i < 7; ++i) write_value(binding_path("confKey", i), key_bind[key_file_role[i]], true);
+  for (int i = 0; i < 2; ++i) write_value(binding_path("confPad", i), pad_bind[bind_shot + i], true);
+}

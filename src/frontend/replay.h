@@ -1,0 +1,18 @@
+// Replays: the input of a normal run, one byte per frame.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+constexpr int replay_size = 216000;
+extern int8_t replay_buffer[replay_size];
+extern std::vector<std::string> replay_names;
+
+void transfer_loadout();
+// This frame's InputBits for the player update (records or plays back).
+int replay_frame_input();
+int list_replays();
+void load_replay(const std::string& path);
+void save_replay();
+void clear_replay_list();

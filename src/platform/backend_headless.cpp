@@ -1,0 +1,46 @@
+// The headless back end: the same framebuffer and drawing, no window, no
+// device. Its clock is virtual: waiting moves it forward at once, so a frame
+// costs only the time the game needs to compute it. Input comes from the
+// program (tests, scripted runs); sound positions advance 17 ms per frame.
+#include <cstring>
+
+#include "platform/backend.h"
+
+namespace {
+
+uint8_t scripted_keys[256];
+PadState scripted_pad;
+
+class HeadlessBackend final : public Backend {
+ public:
+  int init(const PlatformOptions&) override {
+    std::memset(scripted_keys, 0, sizeof scripted_keys);
+    scripted_pad = PadState{};
+    clock_ = 0;
+    return 0;
+  }
+  void shutdown() override {}
+  bool headless() const override { return true; }
+  int process_messages() override { return 0; }
+  void present() override {}
+  uint64_t now_ms() override { return clock_; }
+  void wait_until(uint64_t t) override {
+    if (t > clock_) clock_ = t;
+  }
+  void read_keys(uint8_t out[256]) override { std::memcpy(out, scripted_keys, 256); }
+  PadState read_pad() override { return scripted_pad; }
+  void set_caption(const std::string&) override {}
+
+ private:
+  uint64_t clock_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> make_headless_backend() { return std::make_unique<HeadlessBackend>(); }
+
+void headless_set_key(int code, bool down) {
+  if (code >= 0 && code < 256) scripted_keys[code] = down ? 1 : 0;
+}
+void headless_clear_keys() { std::memset(scripted_keys, 0, sizeof scripted_keys); }
+void headless_set_pad(const PadState& pad) { scripted_pad = pad; }

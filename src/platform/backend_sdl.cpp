@@ -1,0 +1,234 @@
+// The SDL2 back end: a window showing the framebuffer scaled with its 4:3
+// picture kept (black bars), F11 for desktop full screen, the audio device,
+// the keyboard and the first joypad.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/backend.h"
+#include "platform/mixer.h"
+
+namespace {
+
+SDL_AudioDeviceID audio_device = 0;
+
+void lock_device() {
+  if (audio_device) SDL_LockAudioDevice(audio_device);
+}
+void unlock_device() {
+  if (audio_device) SDL_UnlockAudioDevice(audio_device);
+}
+
+void audio_callback(void*, Uint8* stream, int len) { mix_audio(reinterpret_cast<int16_t*>(stream), len / 4); }
+
+constexpr int stick_dead_zone = 12000;
+
+class SdlBackend final : public Backend {
+ public:
+  int init(const PlatformOptions& options) override {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) return -1;
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_JOYSTICK);
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    fullscreen_ = options.fullscreen == 1;
+    Uint32 flags = SDL_WINDOW_RESIZABLE | (fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    window_ = SDL_CreateWindow(caption_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, screen_w, screen_h, flags);
+    if (!window_) return -1;
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) return -1;
+    SDL_RenderSetLogicalSize(renderer_, screen_w, screen_h);
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, screen_w, screen_h);
+    if (!texture_) return -1;
+    if (fullscreen_) SDL_ShowCursor(SDL_DISABLE);
+    open_audio();
+    open_first_pad();
+    return 0;
+  }
+
+  void shutdown() override {
+    if (audio_device) {
+      SDL_CloseAudioDevice(audio_device);
+      audio_device = 0;
+      set_audio_lock(nullptr, nullptr);
+    }
+    close_pad();
+    if (texture_) SDL_DestroyTexture(texture_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    texture_ = nullptr;
+    renderer_ = nullptr;
+    window_ = nullptr;
+    SDL_Quit();
+  }
+
+  bool headless() const override { return false; }
+
+  int process_messages() override {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+      switch (e.type) {
+        case SDL_QUIT: closed_ = true; break;
+        case SDL_KEYDOWN:
+          if (e.key.keysym.scancode == SDL_SCANCODE_F11 && !e.key.repeat) toggle_fullscreen();
+          break;
+        case SDL_CONTROLLERDEVICEADDED:
+        case SDL_JOYDEVICEADDED:
+          if (!controller_ && !joystick_) open_first_pad();
+          break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+        case SDL_JOYDEVICEREMOVED:
+          close_pad();
+          open_first_pad();
+          break;
+        default: break;
+      }
+    }
+    return closed_ ? -1 : 0;
+  }
+
+  void present() override {
+    SDL_UpdateTexture(texture_, nullptr, framebuffer(), screen_w * 4);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+  }
+
+  uint64_t now_ms() override { return SDL_GetTicks64(); }
+
+  void wait_until(uint64_t t) override {
+    for (;;) {
+      uint64_t now = SDL_GetTicks64();
+      if (now >= t) return;
+      if (t - now > 1)
+        SDL_Delay(static_cast<Uint32>(t - now - 1));
+      else
+        SDL_Delay(0);  // the last millisecond: yield and look again
+    }
+  }
+
+  void read_keys(uint8_t out[256]) override {
+    std::memset(out, 0, 256);
+    int n = 0;
+    const Uint8* state = SDL_GetKeyboardState(&n);
+    for (int sc = 0; sc < n; ++sc) {
+      if (!state[sc]) continue;
+      int dik = dik_from_scancode(sc);
+      if (dik > 0 && dik < 256) out[dik] = 1;
+    }
+  }
+
+  PadState read_pad() override {
+    PadState p;
+    if (controller_) {
+      p.connected = true;
+      static constexpr SDL_GameControllerButton buttons[8] = {
+          SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_B, SDL_CONTROLLER_BUTTON_X,
+          SDL_CONTROLLER_BUTTON_Y, SDL_CONTROLLER_BUTTON_LEFTSHOULDER, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER,
+          SDL_CONTROLLER_BUTTON_BACK, SDL_CONTROLLER_BUTTON_START};
+      for (int i = 0; i < 8; ++i)
+        if (SDL_GameControllerGetButton(controller_, buttons[i])) p.mask |= 1u << (4 + i);
+      p.dpad_ok = true;
+      p.dpad[0] = SDL_GameControllerGetButton(controller_, SDL_CONTROLLER_BUTTON_DPAD_UP);
+      p.dpad[1] = SDL_GameControllerGetButton(controller_, SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+      p.dpad[2] = SDL_GameControllerGetButton(controller_, SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+      p.dpad[3] = SDL_GameControllerGetButton(controller_, SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+      int ax = SDL_GameControllerGetAxis(controller_, SDL_CONTROLLER_AXIS_LEFTX);
+      int ay = SDL_GameControllerGetAxis(controller_, SDL_CONTROLLER_AXIS_LEFTY);
+      add_directions(&p, p.dpad[1] || ay > stick_dead_zone, p.dpad[2] || ax < -stick_dead_zone,
+                     p.dpad[3] || ax > stick_dead_zone, p.dpad[0] || ay < -stick_dead_zone);
+      p.hats_ok = true;  // a game controller has no separate hat
+    } else if (joystick_) {
+      p.connected = true;
+      int nb = std::min(SDL_JoystickNumButtons(joystick_), 8);
+      for (int i = 0; i < nb; ++i)
+        if (SDL_JoystickGetButton(joystick_, i)) p.mask |= 1u << (4 + i);
+      if (SDL_JoystickNumAxes(joystick_) >= 2) {
+        int ax = SDL_JoystickGetAxis(joystick_, 0);
+        int ay = SDL_JoystickGetAxis(joystick_, 1);
+        add_directions(&p, ay > stick_dead_zone, ax < -stick_dead_zone, ax > stick_dead_zone, ay < -stick_dead_zone);
+      }
+      p.hats_ok = true;
+      if (SDL_JoystickNumHats(joystick_) > 0) p.hats[0] = hat_degrees(SDL_JoystickGetHat(joystick_, 0));
+    }
+    return p;
+  }
+
+  void set_caption(const std::string& caption) override {
+    caption_ = caption;
+    if (window_) SDL_SetWindowTitle(window_, caption_.c_str());
+  }
+
+ private:
+  static void add_directions(PadState* p, bool down, bool left, bool right, bool up) {
+    if (down) p->mask |= 1u;
+    if (left) p->mask |= 2u;
+    if (right) p->mask |= 4u;
+    if (up) p->mask |= 8u;
+  }
+
+  static int hat_degrees(Uint8 hat) {
+    switch (hat) {
+      case SDL_HAT_UP: return 0;
+      case SDL_HAT_RIGHTUP: return 4500;
+      case SDL_HAT_RIGHT: return 9000;
+      case SDL_HAT_RIGHTDOWN: return 13500;
+      case SDL_HAT_DOWN: return 18000;
+      case SDL_HAT_LEFTDOWN: return 22500;
+      case SDL_HAT_LEFT: return 27000;
+      case SDL_HAT_LEFTUP: return 31500;
+      default: return -1;
+    }
+  }
+
+  void open_audio() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    SDL_AudioSpec want{}, have{};
+    want.freq = mix_rate;
+    want.format = AUDIO_S16SYS;
+    want.channels = 2;
+    want.samples = 1024;
+    want.callback = audio_callback;
+    audio_device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (!audio_device) return;
+    set_audio_lock(lock_device, unlock_device);
+    SDL_PauseAudioDevice(audio_device, 0);
+  }
+
+  void open_first_pad() {
+    for (int i = 0; i < SDL_NumJoysticks(); ++i) {
+      if (SDL_IsGameController(i)) {
+        controller_ = SDL_GameControllerOpen(i);
+        if (controller_) return;
+      }
+    }
+    if (SDL_NumJoysticks() > 0) joystick_ = SDL_JoystickOpen(0);
+  }
+
+  void close_pad() {
+    if (controller_) SDL_GameControllerClose(controller_);
+    if (joystick_) SDL_JoystickClose(joystick_);
+    controller_ = nullptr;
+    joystick_ = nullptr;
+  }
+
+  void toggle_fullscreen() {
+    fullscreen_ = !fullscreen_;
+    SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    SDL_ShowCursor(fullscreen_ ? SDL_DISABLE : SDL_ENABLE);
+  }
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  SDL_GameController* controller_ = nullptr;
+  SDL_Joystick* joystick_ = nullptr;
+  std::string caption_ = "KORVANE";
+  bool fullscreen_ = false;
+  bool closed_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> make_sdl_backend() { return std::make_unique<SdlBackend>(); }

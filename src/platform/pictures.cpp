@@ -1,0 +1,167 @@
+// Picture handles: sheets loaded from Windows bitmaps and rectangles cut from
+// them. A handle packs a slot index (low 20 bits) and the slot's generation
+// (the bits above), so a handle kept after its picture was deleted never
+// reaches the picture that reuses its slot.
+#include <SDL.h>
+
+#include <cstring>
+
+#include "platform/picture_store.h"
+#include "platform/platform.h"
+
+namespace {
+
+constexpr int index_bits = 20;
+constexpr int index_mask = (1 << index_bits) - 1;
+constexpr uint32_t max_generation = 2047;  // keeps every handle positive
+
+struct Slot {
+  std::shared_ptr<const Sheet> sheet;
+  int x = 0, y = 0, w = 0, h = 0;
+  uint32_t generation = 0;
+  bool live = false;
+};
+
+std::vector<Slot> slots;
+std::vector<int> free_slots;
+int live_count = 0;
+
+int add_slot(std::shared_ptr<const Sheet> sheet, int x, int y, int w, int h) {
+  int index;
+  if (!free_slots.empty()) {
+    index = free_slots.back();
+    free_slots.pop_back();
+  } else {
+    if (slots.size() > static_cast<size_t>(index_mask)) return -1;
+    index = static_cast<int>(slots.size());
+    slots.emplace_back();
+  }
+  Slot& s = slots[index];
+  s.generation = s.generation % max_generation + 1;
+  s.sheet = std::move(sheet);
+  s.x = x;
+  s.y = y;
+  s.w = w;
+  s.h = h;
+  s.live = true;
+  ++live_count;
+  return static_cast<int>(s.generation << index_bits) | index;
+}
+
+Slot* slot_of(int handle) {
+  if (handle <= 0) return nullptr;
+  int index = handle & index_mask;
+  uint32_t generation = static_cast<uint32_t>(handle) >> index_bits;
+  if (index >= static_cast<int>(slots.size())) return nullptr;
+  Slot& s = slots[index];
+  if (!s.live || s.generation != generation) return nullptr;
+  return &s;
+}
+
+std::shared_ptr<Sheet> sheet_from_surface(SDL_Surface* loaded) {
+  SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (!s) return nullptr;
+  auto sheet = std::make_shared<Sheet>();
+  sheet->w = s->w;
+  sheet->h = s->h;
+  sheet->px.resize(static_cast<size_t>(s->w) * s->h);
+  SDL_LockSurface(s);
+  for (int y = 0; y < s->h; ++y) {
+    const uint32_t* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x) {
+      uint32_t rgb = row[x] & 0x00FFFFFFu;
+      sheet->px[static_cast<size_t>(y) * s->w + x] = rgb == 0x00FF00FFu ? 0u : (rgb | solid_alpha);
+    }
+  }
+  SDL_UnlockSurface(s);
+  SDL_FreeSurface(s);
+  return sheet;
+}
+
+}  // namespace
+
+bool find_picture(int handle, PictureView* view) {
+  Slot* s = slot_of(handle);
+  if (!s) return false;
+  view->origin = s->sheet->px.data() + static_cast<size_t>(s->y) * s->sheet->w + s->x;
+  view->stride = s->sheet->w;
+  view->w = s->w;
+  view->h = s->h;
+  return true;
+}
+
+int add_sheet(std::shared_ptr<const Sheet> sheet) {
+  int w = sheet->w, h = sheet->h;
+  return add_slot(std::move(sheet), 0, 0, w, h);
+}
+
+int load_picture(const std::string& path) {
+  SDL_Surface* loaded = SDL_LoadBMP(path.c_str());
+  if (!loaded) return -1;
+  std::shared_ptr<Sheet> sheet = sheet_from_surface(loaded);
+  SDL_FreeSurface(loaded);
+  if (!sheet || sheet->w <= 0 || sheet->h <= 0) return -1;
+  return add_sheet(std::move(sheet));
+}
+
+int make_picture(int w, int h, const uint32_t* pixels) {
+  if (w <= 0 || h <= 0) return -1;
+  auto sheet = std::make_shared<Sheet>();
+  sheet->w = w;
+  sheet->h = h;
+  sheet->px.resize(static_cast<size_t>(w) * h);
+  for (size_t i = 0; i < sheet->px.size(); ++i) {
+    uint32_t rgb = pixels[i] & 0x00FFFFFFu;
+    sheet->px[i] = rgb == 0x00FF00FFu ? 0u : (rgb | solid_alpha);
+  }
+  return add_sheet(std::move(sheet));
+}
+
+int cut_picture(int sheet_handle, int x, int y, int w, int h) {
+  Slot* s = slot_of(sheet_handle);
+  if (!s || w <= 0 || h <= 0 || x < 0 || y < 0 || x + w > s->w || y + h > s->h) return -1;
+  return add_slot(s->sheet, s->x + x, s->y + y, w, h);
+}
+
+int load_picture_grid(const std::string& path, int count, int per_row, int rows, int w, int h, int* out) {
+  int sheet = load_picture(path);
+  int result = 0;
+  for (int i = 0; i < count; ++i) {
+    int cx = per_row > 0 ? i % per_row : 0;
+    int cy = per_row > 0 ? i / per_row : 0;
+    out[i] = (sheet > 0 && cy < rows) ? cut_picture(sheet, cx * w, cy * h, w, h) : -1;
+    if (out[i] <= 0) result = -1;
+  }
+  delete_picture(sheet);
+  return result;
+}
+
+void delete_picture(int handle) {
+  Slot* s = slot_of(handle);
+  if (!s) return;
+  s->sheet.reset();
+  s->live = false;
+  --live_count;
+  free_slots.push_back(handle & index_mask);
+}
+
+void delete_all_pictures() {
+  for (size_t i = 0; i < slots.size(); ++i) {
+    if (slots[i].live) {
+      slots[i].sheet.reset();
+      slots[i].live = false;
+      free_slots.push_back(static_cast<int>(i));
+    }
+  }
+  live_count = 0;
+}
+
+bool picture_size(int handle, int* w, int* h) {
+  Slot* s = slot_of(handle);
+  if (!s) return false;
+  *w = s->w;
+  *h = s->h;
+  return true;
+}
+
+int picture_count() { return live_count; }

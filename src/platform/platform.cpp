@@ -1,0 +1,119 @@
+// Platform set-up and the calls that go to whichever back end runs.
+#include <SDL.h>
+
+#include <memory>
+
+#include "platform/backend.h"
+#include "platform/mixer.h"
+#include "platform/platform.h"
+
+namespace {
+
+std::unique_ptr<Backend> backend;
+std::string root_folder;
+std::string pending_caption = "KORVANE";
+int fullscreen_choice = 0;
+bool close_requested = false;
+
+Backend& active() {
+  // Before platform_init (tests that only draw), behave as headless.
+  if (!backend) {
+    backend = make_headless_backend();
+    backend->init(PlatformOptions{});
+  }
+  return *backend;
+}
+
+std::string with_slash(std::string folder) {
+  if (!folder.empty() && folder.back() != '/') folder += '/';
+  return folder;
+}
+
+}  // namespace
+
+int platform_init(const PlatformOptions& options) {
+  PlatformOptions o = options;
+  if (o.fullscreen < 0) o.fullscreen = fullscreen_choice;
+  if (!o.root.empty()) {
+    root_folder = with_slash(o.root);
+  } else if (char* base = SDL_GetBasePath()) {
+    root_folder = base;
+    SDL_free(base);
+  } else {
+    root_folder = "./";
+  }
+  close_requested = false;
+  backend = o.headless ? make_headless_backend() : make_sdl_backend();
+  backend->set_caption(pending_caption);
+  if (backend->init(o) != 0) {
+    backend->shutdown();
+    backend.reset();
+    return -1;
+  }
+  clear_framebuffer();
+  return 0;
+}
+
+void platform_end() {
+  delete_all_sounds();
+  delete_all_pictures();
+  if (backend) backend->shutdown();
+  backend.reset();
+}
+
+bool platform_headless() { return active().headless(); }
+
+void set_window_caption(const char* caption) {
+  pending_caption = caption;
+  if (backend) backend->set_caption(pending_caption);
+}
+
+bool ask_yes_no(const char* caption, const char* text) {
+  const SDL_MessageBoxButtonData buttons[] = {
+      {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "No"},
+      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Yes"},
+  };
+  SDL_MessageBoxData box{};
+  box.flags = SDL_MESSAGEBOX_INFORMATION;
+  box.title = caption;
+  box.message = text;
+  box.numbuttons = 2;
+  box.buttons = buttons;
+  int answer = -1;
+  if (SDL_ShowMessageBox(&box, &answer) != 0) return false;
+  return answer == 1;
+}
+
+void set_fullscreen_choice(bool fullscreen) { fullscreen_choice = fullscreen ? 1 : 0; }
+
+int process_messages() {
+  int r = active().process_messages();
+  return (r < 0 || close_requested) ? -1 : 0;
+}
+
+void present_screen() { active().present(); }
+
+void flip_screen() {
+  Backend& b = active();
+  b.present();
+  if (b.headless()) advance_silently(17);
+  clear_framebuffer();
+}
+
+uint64_t clock_ms() { return active().now_ms(); }
+void wait_until_ms(uint64_t t) { active().wait_until(t); }
+void request_close() { close_requested = true; }
+
+std::string game_root() { return root_folder.empty() ? std::string("./") : root_folder; }
+std::string game_path(const std::string& relative) { return game_root() + relative; }
+
+void read_keys(uint8_t out[256]) { active().read_keys(out); }
+
+bool key_down(int code) {
+  if (code < 0 || code > 255) return false;
+  uint8_t keys[256];
+  active().read_keys(keys);
+  return keys[code] != 0;
+}
+
+PadState read_pad_state() { return active().read_pad(); }

@@ -1,0 +1,153 @@
+// The platform layer: everything the game needs from the machine, by role.
+//
+// The game draws into our own 640 x 480, 32-bit software framebuffer with the
+// drawing rules in canvas.cpp; a back end presents it. Two back ends exist:
+//   - SDL2: a resizable window (or desktop full screen), an audio device,
+//     keyboard and the first game controller, a real millisecond clock;
+//   - headless: no window and no device, a virtual clock that never waits,
+//     input set by the program itself, and a silent mixer that still moves
+//     every voice on by 17 ms per frame.
+// Game code never sees which one runs, except through platform_headless().
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+constexpr int screen_w = 640;
+constexpr int screen_h = 480;
+
+// ---------------------------------------------------------------- set-up
+
+struct PlatformOptions {
+  bool headless = false;
+  int fullscreen = -1;  // -1 ask at start-up, 0 windowed, 1 full screen
+  std::string root;     // folder holding data/, option/, replay/; empty = beside the program
+};
+
+// 0 on success, -1 when the machine cannot give us a screen.
+int platform_init(const PlatformOptions& options);
+void platform_end();
+bool platform_headless();
+
+void set_window_caption(const char* caption);
+// Asks "yes or no" in a message box; true only for an explicit Yes.
+bool ask_yes_no(const char* caption, const char* text);
+// Chooses windowed or full screen before platform_init (the start-up question).
+void set_fullscreen_choice(bool fullscreen);
+
+// Handles window events. Returns -1 once the window has been closed (and from
+// then on), else 0.
+int process_messages();
+// Shows the framebuffer on screen. present_screen() keeps the picture;
+// flip_screen() presents and then clears the framebuffer to black for the
+// next frame (the back-buffer cycle of every frame end).
+void present_screen();
+void flip_screen();
+
+// 64-bit monotonic millisecond clock. Headless: a virtual clock.
+uint64_t clock_ms();
+// Returns once clock_ms() >= t. Sleeps through most of the wait and spins only
+// the last millisecond; headless it moves the virtual clock to t at once.
+void wait_until_ms(uint64_t t);
+
+// Asks the running program to stop as though its window had been closed
+// (used by the headless driver's frame limit).
+void request_close();
+
+// ---------------------------------------------------------------- paths and files
+
+// Path of a file relative to the game's root: game_path("data/font.bmp").
+std::string game_path(const std::string& relative);
+std::string game_root();
+// Regular files of a folder whose names match the glob pattern (only '*' and
+// '?' are special; case-insensitive), sorted by name. Folders, FIFOs and
+// other special files are never listed.
+std::vector<std::string> list_files(const std::string& folder, const std::string& pattern);
+// Creates a folder and its parents; true when it exists afterwards.
+bool make_folders(const std::string& folder);
+bool folder_exists(const std::string& folder);
+
+// ---------------------------------------------------------------- pictures
+
+enum class BlendMode { None, Alpha, Add };
+
+// Colour value: 0x00RRGGBB.
+uint32_t make_colour(int r, int g, int b);
+
+// Picture handles are positive; 0 or less is "no picture" and draws nothing.
+// Magenta (255, 0, 255) pixels are transparent. Sub-pictures share their
+// sheet's pixels and stay valid until they themselves are deleted.
+int load_picture(const std::string& path);
+int cut_picture(int sheet, int x, int y, int w, int h);
+// Loads a sheet and cuts it into count cells of w x h, per_row cells per row,
+// row-major from the top-left, into out[0..count-1]. The sheet handle itself
+// is released afterwards. Returns 0, or -1 (and fills out with -1) on failure.
+int load_picture_grid(const std::string& path, int count, int per_row, int rows, int w, int h, int* out);
+void delete_picture(int handle);
+void delete_all_pictures();
+bool picture_size(int handle, int* w, int* h);
+int picture_count();  // live handles, for tests and leak checks
+
+// A picture made in memory from 0x00RRGGBB pixels (magenta transparent).
+int make_picture(int w, int h, const uint32_t* pixels);
+
+// ---------------------------------------------------------------- drawing
+
+void set_blend(BlendMode mode, int level);
+void draw_picture(int x, int y, int handle);
+// Centred at (x, y), scaled, turned clockwise by angle radians (y down).
+void draw_picture_rotated(int x, int y, double scale, double angle, int handle);
+// Mapped onto the corners top-left, top-right, bottom-right, bottom-left.
+void draw_picture_quad(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, int handle);
+// Filled box covering x1 <= x < x2, y1 <= y < y2.
+void draw_box(int x1, int y1, int x2, int y2, uint32_t colour);
+// Filled circle: every pixel whose distance to the centre is at most r.
+void draw_circle(int x, int y, int r, uint32_t colour);
+void clear_framebuffer();
+// The 640 x 480 pixels, 0x00RRGGBB, row-major.
+uint32_t* framebuffer();
+// When off, drawing calls return at once (the simulation-only benchmark).
+void set_drawing_enabled(bool on);
+bool drawing_enabled();
+// Writes the framebuffer as a PNG; true on success.
+bool save_screenshot(const std::string& path);
+
+// ---------------------------------------------------------------- sound
+
+enum class SoundLoad { Decoded, Streamed };
+void set_sound_load_mode(SoundLoad mode);
+// WAV (decoded at load) or Ogg Vorbis (decoded at load or while playing, by
+// the load mode). Each handle can sound up to three times at once.
+int load_sound(const std::string& path);
+// 0..10000; each unit below 10000 is 1/100 dB of attenuation.
+void set_sound_volume(int handle, int volume);
+void play_sound(int handle, bool loop);
+bool sound_playing(int handle);
+void stop_sound(int handle);
+void delete_sound(int handle);
+void delete_all_sounds();
+// Length in milliseconds (0 for an invalid handle).
+int sound_length_ms(int handle);
+
+// ---------------------------------------------------------------- input
+
+// Key codes are DirectInput scan codes (0x1E = A, 0xC8 = up arrow, ...).
+// Fills 256 bytes: 1 where the key is down.
+void read_keys(uint8_t out[256]);
+bool key_down(int code);
+
+struct PadState {
+  bool connected = false;
+  uint32_t mask = 0;      // bit 0 down, 1 left, 2 right, 3 up; bits 4..11 buttons 1..8
+  int hats[4] = {-1, -1, -1, -1};  // point-of-view hats, hundredths of a degree, -1 centred
+  bool hats_ok = false;   // the hat query succeeded
+  bool dpad[4] = {};      // d-pad up, down, left, right
+  bool dpad_ok = false;   // the d-pad query succeeded
+};
+PadState read_pad_state();
+
+// Headless input, set by the program (tests, the autopilot's stand-ins).
+void headless_set_key(int code, bool down);
+void headless_clear_keys();
+void headless_set_pad(const PadState& pad);

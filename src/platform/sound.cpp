@@ -1,0 +1,427 @@
+// Sound handles and our mixer.
+//
+// A handle holds one sound (a WAV, or an Ogg Vorbis file decoded at load or
+// kept compressed and decoded while it plays) and three voices, so the same
+// effect can sound up to three times at once; a fourth play restarts the
+// voice that started first. Everything is mixed at 44.1 kHz stereo.
+//
+// The SDL back end runs mix_audio on its audio thread; every call from the
+// game takes the audio lock first. The headless back end never mixes: it
+// moves each voice on by 17 ms per frame, so "is it sounding" answers as it
+// would with a device.
+#include <SDL.h>
+#include <vorbis/vorbisfile.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <vector>
+
+#include "platform/mixer.h"
+#include "platform/platform.h"
+
+namespace {
+
+constexpr int voices_per_sound = 3;
+constexpr int index_bits = 20;
+constexpr int index_mask = (1 << index_bits) - 1;
+
+struct SoundData {
+  bool streamed = false;
+  std::vector<int16_t> pcm;   // decoded: interleaved stereo at mix_rate
+  std::vector<uint8_t> ogg;   // streamed: the compressed file
+  int64_t frames = 0;         // length in frames at mix_rate
+};
+
+// Reading an Ogg Vorbis file from memory.
+struct MemoryReader {
+  const std::vector<uint8_t>* bytes = nullptr;
+  size_t pos = 0;
+};
+
+size_t mem_read(void* ptr, size_t size, size_t n, void* src) {
+  auto* m = static_cast<MemoryReader*>(src);
+  size_t want = size * n;
+  size_t left = m->bytes->size() - m->pos;
+  size_t got = std::min(want, left);
+  std::memcpy(ptr, m->bytes->data() + m->pos, got);
+  m->pos += got;
+  return size ? got / size : 0;
+}
+
+int mem_seek(void* src, ogg_int64_t offset, int whence) {
+  auto* m = static_cast<MemoryReader*>(src);
+  ogg_int64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? static_cast<ogg_int64_t>(m->pos)
+                                                                  : static_cast<ogg_int64_t>(m->bytes->size());
+  ogg_int64_t to = base + offset;
+  if (to < 0 || to > static_cast<ogg_int64_t>(m->bytes->size())) return -1;
+  m->pos = static_cast<size_t>(to);
+  return 0;
+}
+
+long mem_tell(void* src) { return static_cast<long>(static_cast<MemoryReader*>(src)->pos); }
+
+const ov_callbacks memory_callbacks = {mem_read, mem_seek, nullptr, mem_tell};
+
+// An open decoder that turns the file into stereo frames at mix_rate.
+struct Decoder {
+  MemoryReader reader;
+  OggVorbis_File vf{};
+  bool open = false;
+  int channels = 2;
+  int rate = mix_rate;
+  SDL_AudioStream* convert = nullptr;  // only when the file is not 44.1 kHz stereo
+
+  bool start(const std::vector<uint8_t>* bytes) {
+    reader.bytes = bytes;
+    reader.pos = 0;
+    if (ov_open_callbacks(&reader, &vf, nullptr, 0, memory_callbacks) != 0) return false;
+    open = true;
+    vorbis_info* info = ov_info(&vf, -1);
+    channels = info ? info->channels : 2;
+    rate = info ? static_cast<int>(info->rate) : mix_rate;
+    if (channels != 2 || rate != mix_rate)
+      convert = SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(channels), rate, AUDIO_S16SYS, 2, mix_rate);
+    return true;
+  }
+
+  void rewind() {
+    if (open) ov_pcm_seek(&vf, 0);
+    if (convert) SDL_AudioStreamClear(convert);
+  }
+
+  // Appends up to 'want' stereo frames to out; returns frames added, 0 at the end.
+  int read(int16_t* out, int want) {
+    if (!open) return 0;
+    if (!convert) {
+      int bitstream = 0;
+      long bytes = ov_read(&vf, reinterpret_cast<char*>(out), want * 4, SDL_BYTEORDER == SDL_BIG_ENDIAN, 2, 1, &bitstream);
+      return bytes > 0 ? static_cast<int>(bytes / 4) : 0;
+    }
+    while (SDL_AudioStreamAvailable(convert) < want * 4) {
+      char chunk[4096];
+      int bitstream = 0;
+      long bytes = ov_read(&vf, chunk, sizeof chunk, SDL_BYTEORDER == SDL_BIG_ENDIAN, 2, 1, &bitstream);
+      if (bytes <= 0) {
+        SDL_AudioStreamFlush(convert);
+        break;
+      }
+      SDL_AudioStreamPut(convert, chunk, static_cast<int>(bytes));
+    }
+    int got = SDL_AudioStreamGet(convert, out, want * 4);
+    return got > 0 ? got / 4 : 0;
+  }
+
+  ~Decoder() {
+    if (open) ov_clear(&vf);
+    if (convert) SDL_FreeAudioStream(convert);
+  }
+};
+
+struct Voice {
+  bool active = false;
+  bool loop = false;
+  int64_t pos = 0;          // frames played
+  uint64_t started = 0;     // play order, to find the oldest voice
+  std::unique_ptr<Decoder> decoder;
+};
+
+struct SoundSlot {
+  std::shared_ptr<SoundData> data;
+  float gain = 1.0f;
+  Voice voices[voices_per_sound];
+  uint32_t generation = 0;
+  bool live = false;
+};
+
+std::vector<SoundSlot> sounds;
+std::vector<int> free_sounds;
+SoundLoad load_mode = SoundLoad::Decoded;
+uint64_t play_order = 0;
+double silent_ms_carry = 0.0;
+
+void no_lock() {}
+void (*lock_audio)() = no_lock;
+void (*unlock_audio)() = no_lock;
+
+struct AudioLock {
+  AudioLock() { lock_audio(); }
+  ~AudioLock() { unlock_audio(); }
+};
+
+SoundSlot* slot_of(int handle) {
+  if (handle <= 0) return nullptr;
+  int index = handle & index_mask;
+  uint32_t generation = static_cast<uint32_t>(handle) >> index_bits;
+  if (index >= static_cast<int>(sounds.size())) return nullptr;
+  SoundSlot& s = sounds[index];
+  return (s.live && s.generation == generation) ? &s : nullptr;
+}
+
+bool read_file(const std::string& path, std::vector<uint8_t>* bytes) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  bytes->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return !bytes->empty();
+}
+
+bool ends_with_ci(const std::string& s, const char* tail) {
+  size_t n = std::strlen(tail);
+  if (s.size() < n) return false;
+  for (size_t i = 0; i < n; ++i)
+    if (std::tolower(static_cast<unsigned char>(s[s.size() - n + i])) != tail[i]) return false;
+  return true;
+}
+
+// Converts any PCM the SDL WAV loader gives into stereo int16 at mix_rate.
+bool convert_pcm(const SDL_AudioSpec& spec, const Uint8* buf, Uint32 len, std::vector<int16_t>* out) {
+  SDL_AudioStream* st = SDL_NewAudioStream(spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 2, mix_rate);
+  if (!st) return false;
+  SDL_AudioStreamPut(st, buf, static_cast<int>(len));
+  SDL_AudioStreamFlush(st);
+  int avail = SDL_AudioStreamAvailable(st);
+  out->resize(static_cast<size_t>(avail) / 2);
+  int got = SDL_AudioStreamGet(st, out->data(), avail);
+  SDL_FreeAudioStream(st);
+  out->resize(static_cast<size_t>(std::max(got, 0)) / 2 & ~size_t{1});
+  return true;
+}
+
+std::shared_ptr<SoundData> load_wav(const std::string& path) {
+  SDL_AudioSpec spec;
+  Uint8* buf = nullptr;
+  Uint32 len = 0;
+  if (!SDL_LoadWAV(path.c_str(), &spec, &buf, &len)) return nullptr;
+  auto data = std::make_shared<SoundData>();
+  bool ok = convert_pcm(spec, buf, len, &data->pcm);
+  SDL_FreeWAV(buf);
+  if (!ok) return nullptr;
+  data->frames = static_cast<int64_t>(data->pcm.size() / 2);
+  return data;
+}
+
+std::shared_ptr<SoundData> load_ogg(const std::string& path, bool streamed) {
+  auto data = std::make_shared<SoundData>();
+  if (!read_file(path, &data->ogg)) return nullptr;
+  Decoder probe;
+  if (!probe.start(&data->ogg)) return nullptr;
+  ogg_int64_t total = ov_pcm_total(&probe.vf, -1);
+  if (total < 0) return nullptr;
+  data->frames = total * mix_rate / probe.rate;
+  if (streamed) {
+    data->streamed = true;
+    return data;
+  }
+  std::vector<int16_t> chunk(4096 * 2);
+  for (;;) {
+    int got = probe.read(chunk.data(), 4096);
+    if (got <= 0) break;
+    data->pcm.insert(data->pcm.end(), chunk.begin(), chunk.begin() + got * 2);
+  }
+  data->frames = static_cast<int64_t>(data->pcm.size() / 2);
+  data->ogg.clear();
+  data->ogg.shrink_to_fit();
+  return data;
+}
+
+// Adds 'frames' frames of one voice into acc; ends the voice at the end of a
+// one-shot sound.
+void mix_voice(const SoundData& d, Voice& v, float gain, int32_t* acc, int frames) {
+  int done = 0;
+  int16_t scratch[2048 * 2];
+  while (done < frames && v.active) {
+    int want = frames - done;
+    const int16_t* src;
+    int got;
+    if (!d.streamed) {
+      if (v.pos >= d.frames) {
+        got = 0;
+        src = nullptr;
+      } else {
+        got = static_cast<int>(std::min<int64_t>(want, d.frames - v.pos));
+        src = d.pcm.data() + v.pos * 2;
+      }
+    } else {
+      got = v.decoder ? v.decoder->read(scratch, std::min(want, 2048)) : 0;
+      src = scratch;
+    }
+    if (got <= 0) {
+      if (v.loop && d.frames > 0) {
+        v.pos = 0;
+        if (v.decoder) v.decoder->rewind();
+        continue;
+      }
+      v.active = false;
+      v.decoder.reset();
+      break;
+    }
+    for (int i = 0; i < got * 2; ++i) acc[done * 2 + i] += static_cast<int32_t>(src[i] * gain);
+    done += got;
+    v.pos += got;
+  }
+}
+
+}  // namespace
+
+void set_audio_lock(void (*lock)(), void (*unlock)()) {
+  lock_audio = lock ? lock : no_lock;
+  unlock_audio = unlock ? unlock : no_lock;
+}
+
+void mix_audio(int16_t* out, int frames) {
+  static std::vector<int32_t> acc;  // only ever touched by the audio thread
+  acc.assign(static_cast<size_t>(frames) * 2, 0);
+  for (SoundSlot& s : sounds) {
+    if (!s.live) continue;
+    for (Voice& v : s.voices)
+      if (v.active) mix_voice(*s.data, v, s.gain, acc.data(), frames);
+  }
+  for (size_t i = 0; i < acc.size(); ++i) out[i] = static_cast<int16_t>(std::clamp(acc[i], -32768, 32767));
+}
+
+void advance_silently(int ms) {
+  silent_ms_carry += ms * (mix_rate / 1000.0);
+  int64_t step = static_cast<int64_t>(silent_ms_carry);
+  silent_ms_carry -= static_cast<double>(step);
+  for (SoundSlot& s : sounds) {
+    if (!s.live) continue;
+    for (Voice& v : s.voices) {
+      if (!v.active) continue;
+      v.pos += step;
+      if (v.pos >= s.data->frames) {
+        if (v.loop && s.data->frames > 0)
+          v.pos %= s.data->frames;
+        else
+          v.active = false;
+      }
+    }
+  }
+}
+
+void set_sound_load_mode(SoundLoad mode) { load_mode = mode; }
+
+int load_sound(const std::string& path) {
+  std::shared_ptr<SoundData> data;
+  if (ends_with_ci(path, ".ogg"))
+    data = load_ogg(path, load_mode == SoundLoad::Streamed);
+  else
+    data = load_wav(path);
+  if (!data) return -1;
+  AudioLock lock;
+  int index;
+  if (!free_sounds.empty()) {
+    index = free_sounds.back();
+    free_sounds.pop_back();
+  } else {
+    index = static_cast<int>(sounds.size());
+    if (index > index_mask) return -1;
+    sounds.emplace_back();
+  }
+  SoundSlot& s = sounds[index];
+  s.generation = s.generation % 2047 + 1;
+  s.data = std::move(data);
+  s.gain = 1.0f;
+  s.live = true;
+  return static_cast<int>(s.generation << index_bits) | index;
+}
+
+void set_sound_volume(int handle, int volume) {
+  AudioLock lock;
+  SoundSlot* s = slot_of(handle);
+  if (!s) return;
+  volume = std::clamp(volume, 0, 10000);
+  s->gain = volume == 0 ? 0.0f : static_cast<float>(std::pow(10.0, (volume - 10000) / 2000.0));
+}
+
+void play_sound(int handle, bool loop) {
+  // Open a decoder outside the lock: parsing the headers takes a moment.
+  std::unique_ptr<Decoder> decoder;
+  std::shared_ptr<SoundData> data;
+  {
+    AudioLock lock;
+    SoundSlot* s = slot_of(handle);
+    if (!s) return;
+    data = s->data;
+  }
+  if (data->streamed && !platform_headless()) {
+    decoder = std::make_unique<Decoder>();
+    if (!decoder->start(&data->ogg)) return;
+  }
+  AudioLock lock;
+  SoundSlot* s = slot_of(handle);
+  if (!s || s->data != data) return;
+  Voice* pick = nullptr;
+  for (Voice& v : s->voices)
+    if (!v.active) {
+      pick = &v;
+      break;
+    }
+  if (!pick) {
+    pick = &s->voices[0];
+    for (Voice& v : s->voices)
+      if (v.started < pick->started) pick = &v;
+  }
+  pick->active = true;
+  pick->loop = loop;
+  pick->pos = 0;
+  pick->started = ++play_order;
+  pick->decoder = std::move(decoder);
+}
+
+bool sound_playing(int handle) {
+  AudioLock lock;
+  SoundSlot* s = slot_of(handle);
+  if (!s) return false;
+  for (const Voice& v : s->voices)
+    if (v.active) return true;
+  return false;
+}
+
+void stop_sound(int handle) {
+  std::unique_ptr<Decoder> gone[voices_per_sound];
+  AudioLock lock;
+  SoundSlot* s = slot_of(handle);
+  if (!s) return;
+  for (int i = 0; i < voices_per_sound; ++i) {
+    s->voices[i].active = false;
+    gone[i] = std::move(s->voices[i].decoder);
+  }
+}
+
+void delete_sound(int handle) {
+  AudioLock lock;
+  SoundSlot* s = slot_of(handle);
+  if (!s) return;
+  for (Voice& v : s->voices) {
+    v.active = false;
+    v.decoder.reset();
+  }
+  s->data.reset();
+  s->live = false;
+  free_sounds.push_back(handle & index_mask);
+}
+
+void delete_all_sounds() {
+  AudioLock lock;
+  for (size_t i = 0; i < sounds.size(); ++i) {
+    SoundSlot& s = sounds[i];
+    if (!s.live) continue;
+    for (Voice& v : s.voices) {
+      v.active = false;
+      v.decoder.reset();
+    }
+    s.data.reset();
+    s.live = false;
+    free_sounds.push_back(static_cast<int>(i));
+  }
+}
+
+int sound_length_ms(int handle) {
+  AudioLock lock;
+  SoundSlot* s = slot_of(handle);
+  if (!s) return 0;
+  return static_cast<int>(s->data->frames * 1000 / mix_rate);
+}

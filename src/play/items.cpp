@@ -1,0 +1,3 @@
+#include "play/items.h"
+
+void update_items() {}
