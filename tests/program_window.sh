@@ -1,14 +1,57 @@
 #!/usr/bin/env bash
-# The real SDL back end under Xvfb: the window opens, frames run, and closing
-# the window (or the frame limit) ends the program with exit code 0.
+# The real SDL back end under Xvfb: the window opens and runs frames, and the
+# program ends with exit code 0 when its window is closed (on the title and
+# during play), on Escape at the title, and at a frame limit.
 set -u
 exe="$1"
-if ! command -v xvfb-run >/dev/null; then echo "xvfb-run missing"; exit 1; fi
+x_close="$2"
+if ! command -v xvfb-run >/dev/null || ! command -v xdotool >/dev/null; then
+  echo "xvfb-run and xdotool are needed"; exit 1
+fi
 root="$(mktemp -d)"
 trap 'rm -rf "$root"' EXIT
 ln -s "$(dirname "$exe")/data" "$root/data"
+
+cat > "$root/session.sh" <<'INNER'
+#!/usr/bin/env bash
+set -u
+exe="$1"; x_close="$2"; root="$3"
 export SDL_AUDIODRIVER=dummy
-xvfb-run -a -s "-screen 0 800x600x24" "$exe" --windowed --root "$root" --frames 60
-code=$?
-if [ $code -ne 0 ]; then echo "exit code $code"; exit 1; fi
-echo ok
+failures=0
+
+# Starts the game and waits for its window; sets pid and wid.
+start() {
+  "$exe" --windowed --root "$root" &
+  pid=$!
+  wid=""
+  for _ in $(seq 1 100); do
+    wid=$(xdotool search --name '^KORVANE$' 2>/dev/null | head -1)
+    [ -n "$wid" ] && break
+    sleep 0.2
+  done
+  [ -n "$wid" ] || { echo "no window appeared"; kill $pid; failures=$((failures + 1)); return 1; }
+  sleep 1
+}
+
+# Waits for the game to end and checks its exit code.
+finish() {
+  local what="$1"
+  for _ in $(seq 1 100); do kill -0 $pid 2>/dev/null || break; sleep 0.2; done
+  if kill -0 $pid 2>/dev/null; then echo "$what: still running"; kill -9 $pid; failures=$((failures + 1)); return; fi
+  wait $pid; local code=$?
+  if [ $code -ne 0 ]; then echo "$what: exit code $code"; failures=$((failures + 1)); else echo "$what: ok"; fi
+}
+
+if start; then "$x_close" "$wid"; finish "close on the title"; fi
+if start; then xdotool key --window "$wid" Escape; finish "Escape on the title"; fi
+if start; then
+  xdotool keydown --window "$wid" z; sleep 0.3; xdotool keyup --window "$wid" z
+  sleep 3
+  "$x_close" "$wid"; finish "close during play"
+fi
+"$exe" --windowed --root "$root" --frames 60; code=$?
+[ $code -eq 0 ] && echo "frame limit: ok" || { echo "frame limit: exit code $code"; failures=$((failures + 1)); }
+exit $failures
+INNER
+chmod +x "$root/session.sh"
+xvfb-run -a -s "-screen 0 800x600x24" "$root/session.sh" "$exe" "$x_close" "$root"

@@ -2,10 +2,12 @@
 
 #include "app/audio.h"
 #include "app/game_state.h"
+#include "app/input_script.h"
 #include "platform/platform.h"
 #include "play/player.h"
 
 int64_t frames_left = -1;
+int64_t frames_ended = 0;
 
 int end_frame() {
   tick_se_timers();
@@ -21,5 +23,6 @@ int end_frame() {
   wait_until_ms(frame_mark + 17);
   frame_mark = clock_ms();
   if (frames_left > 0 && --frames_left == 0) request_close();
+  apply_input_script(++frames_ended);
   return 0;
 }

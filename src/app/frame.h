@@ -10,3 +10,5 @@ int end_frame();
 
 // Frames left before the program stops by itself (-1: no limit).
 extern int64_t frames_left;
+// Frames ended since the program started.
+extern int64_t frames_ended;

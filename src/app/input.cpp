@@ -130,6 +130,12 @@ void draw_key_name(int code, int x, int y) {
     }
 }
 
+int key_code_from_name(const char* name) {
+  for (const KeyName& k : key_names)
+    if (std::strcmp(k.name, name) == 0) return k.code;
+  return 0;
+}
+
 bool pressed(int input, int bit, int32_t& held) {
   if (!(input & bit)) {
     held = 0;

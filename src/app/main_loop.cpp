@@ -10,6 +10,7 @@
 #include "app/frame.h"
 #include "app/game_state.h"
 #include "app/input.h"
+#include "app/input_script.h"
 #include "app/options.h"
 #include "app/pictures.h"
 #include "app/text.h"
@@ -331,6 +332,15 @@ int program_main(int argc, char** argv) {
   if (platform_init(options) != 0) return -1;
   frames_left = command_line.frames;
   if (frames_left == 0) request_close();
+  if (!command_line.input_script.empty()) {
+    std::string error;
+    if (!load_input_script(command_line.input_script, &error)) {
+      std::fprintf(stderr, "korvane: %s\n", error.c_str());
+      platform_end();
+      return 2;
+    }
+    apply_input_script(0);
+  }
 
   startup_tables();
   load_startup_pictures();

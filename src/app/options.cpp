@@ -25,6 +25,7 @@ const char* usage_text() {
          "  --headless            no window, no sound device, no pacing\n"
          "  --root DIR            folder holding data/, option/ and replay/\n"
          "  --frames N            stop after N frames\n"
+         "  --input-script FILE   headless key presses: lines of FRAME KEY down|up\n"
          "  --help                show this text\n";
 }
 
@@ -57,6 +58,10 @@ bool parse_command_line(int argc, char** argv, CommandLine& out) {
         out.error = "--frames needs a whole number of frames";
         return false;
       }
+    } else if (!std::strcmp(a, "--input-script")) {
+      const char* v = value(a);
+      if (!v) return false;
+      out.input_script = v;
     } else {
       out.error = std::string("unknown option: ") + a;
       return false;

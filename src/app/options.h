@@ -10,6 +10,7 @@ struct CommandLine {
   int fullscreen = -1;   // -1 ask, 0 windowed, 1 full screen
   std::string root;      // folder with data/, option/ and replay/
   int64_t frames = -1;   // stop after this many frames (-1: never)
+  std::string input_script;  // headless key presses by frame
   std::string error;     // set when the command line cannot be used
 };
 

@@ -103,6 +103,7 @@ void flip_screen() {
 uint64_t clock_ms() { return active().now_ms(); }
 void wait_until_ms(uint64_t t) { active().wait_until(t); }
 void request_close() { close_requested = true; }
+void clear_close_request() { close_requested = false; }
 
 std::string game_root() { return root_folder.empty() ? std::string("./") : root_folder; }
 std::string game_path(const std::string& relative) { return game_root() + relative; }

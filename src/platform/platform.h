@@ -54,6 +54,7 @@ void wait_until_ms(uint64_t t);
 // Asks the running program to stop as though its window had been closed
 // (used by the headless driver's frame limit).
 void request_close();
+void clear_close_request();
 
 // ---------------------------------------------------------------- paths and files
 
