@@ -107,6 +107,7 @@ void clear_close_request() { close_requested = false; }
 
 std::string game_root() { return root_folder.empty() ? std::string("./") : root_folder; }
 std::string game_path(const std::string& relative) { return game_root() + relative; }
+void set_game_root(const std::string& folder) { root_folder = with_slash(folder); }
 
 void read_keys(uint8_t out[256]) { active().read_keys(out); }
 

@@ -61,6 +61,7 @@ void clear_close_request();
 // Path of a file relative to the game's root: game_path("data/font.bmp").
 std::string game_path(const std::string& relative);
 std::string game_root();
+void set_game_root(const std::string& folder);
 // Regular files of a folder whose names match the glob pattern (only '*' and
 // '?' are special; case-insensitive), sorted by name. Folders, FIFOs and
 // other special files are never listed.
@@ -130,6 +131,8 @@ void delete_sound(int handle);
 void delete_all_sounds();
 // Length in milliseconds (0 for an invalid handle).
 int sound_length_ms(int handle);
+// How many times play_sound has started this handle (for tests and tools).
+int sound_play_count(int handle);
 
 // ---------------------------------------------------------------- input
 

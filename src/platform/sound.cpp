@@ -133,6 +133,7 @@ struct SoundSlot {
   std::shared_ptr<SoundData> data;
   float gain = 1.0f;
   Voice voices[voices_per_sound];
+  int plays = 0;
   uint32_t generation = 0;
   bool live = false;
 };
@@ -324,6 +325,7 @@ int load_sound(const std::string& path) {
   s.generation = s.generation % 2047 + 1;
   s.data = std::move(data);
   s.gain = 1.0f;
+  s.plays = 0;
   s.live = true;
   return static_cast<int>(s.generation << index_bits) | index;
 }
@@ -369,6 +371,7 @@ void play_sound(int handle, bool loop) {
   pick->pos = 0;
   pick->started = ++play_order;
   pick->decoder = std::move(decoder);
+  ++s->plays;
 }
 
 bool sound_playing(int handle) {
@@ -424,4 +427,10 @@ int sound_length_ms(int handle) {
   SoundSlot* s = slot_of(handle);
   if (!s) return 0;
   return static_cast<int>(s->data->frames * 1000 / mix_rate);
+}
+
+int sound_play_count(int handle) {
+  AudioLock lock;
+  SoundSlot* s = slot_of(handle);
+  return s ? s->plays : 0;
 }
