@@ -1,5 +1,341 @@
+// The background layers. Each stage has a far layer, a slow panorama of
+// columns six rows high (in stages 6 and 7 a tunnel of 640-px segments drawn
+// in perspective), and a near layer of 160-px columns three rows high that
+// moves with the terrain. Maps say which strip stands in each cell; the
+// strips are rectangles of the stage's background sheets.
 #include "play/backgrounds.h"
 
-void cut_background_strips(int32_t, int (*)(const char*)) {}
-void draw_far_layer() {}
-void draw_near_layer() {}
+#include "app/game_state.h"
+#include "app/pictures.h"
+#include "platform/platform.h"
+#include "play/scroll.h"
+
+namespace {
+
+constexpr uint16_t E = background_end_marker;
+
+// Stage 7's backdrop is painted under the far layer until this progress.
+constexpr int32_t stage7_backdrop_end = 3840;
+
+constexpr BackgroundLayout layouts[8] = {
+    {6, 6, 6, 6},    // (no stage)
+    {6, 6, 6, 6},    // 1
+    {14, 2, 48, 4},  // 2
+    {14, 2, 48, 4},  // 3
+    {6, 6, 48, 6},   // 4
+    {8, 8, 36, 0},   // 5: the near layer ends at column 36
+    {6, 6, 6, 6},    // 6
+    {14, 0, 69, 0},  // 7: the near layer ends at column 69
+};
+
+int32_t stage_index() { return current_stage >= 1 && current_stage <= 7 ? current_stage : 0; }
+
+// Brings a map index back into the looping part of the layer.
+int32_t wrap_index(int32_t index, int32_t length, int32_t wrap) {
+  if (wrap > 0)
+    while (index >= length) index -= wrap;
+  return index;
+}
+
+void draw_far(int32_t n, int x, int y) {
+  if (n > 0 && n < 19) draw_picture(x, y, back_strips_far[n]);
+}
+
+void draw_far_quad(int32_t n, int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+  if (n > 0 && n < 19) draw_picture_quad(x1, y1, x2, y2, x3, y3, x4, y4, back_strips_far[n]);
+}
+
+// Stages 1 to 5: five 160-px columns of six rows.
+void draw_far_columns(int32_t stage, const BackgroundLayout& layout) {
+  const int32_t h = far_tile_height();
+  const int32_t first = far_scroll / 160;
+  const int32_t first_centre = 80 - far_scroll % 160;
+  for (int32_t i = 0; i < 5; ++i) {
+    const int32_t centre = first_centre + 160 * i;
+    const int32_t index = wrap_index(first + i, layout.far_length, layout.far_wrap);
+    if (index < 0 || index >= far_map_columns) continue;
+    const FarColumn& column = far_maps[stage - 1][index];
+    if (column.strip[0] == E) {
+      if (centre <= 720) scroll_speed = 0;
+      continue;
+    }
+    for (int32_t r = 0; r < 6; ++r) {
+      int32_t n = column.strip[r];
+      const int32_t k = r * h + h / 2 + far_row_y - 16;
+      if (n <= 0 || centre < -79 || centre > 719 || k < -159 || k > 607) continue;
+      if (stage == 3 && n > 2) n += (stage_frame / 4) % 4;  // the shimmer
+      draw_far(n, centre - 80, k - 160);
+    }
+  }
+}
+
+// Stages 6 and 7: two 640-px segments, each five bands in perspective: the
+// ceiling near and far, the flat back wall, the floor far and near. The outer
+// bands lean with the segment's position so the tunnel seems to pass by.
+void draw_far_segments(int32_t stage, const BackgroundLayout& layout) {
+  if (stage == 7 && scroll_progress < stage7_backdrop_end) {
+    draw_far(12, 0, 0);
+    draw_far(11, 0, 160);
+    draw_far(12, 0, 320);
+  }
+  const int32_t first = far_scroll / 640;
+  const int32_t first_o = 320 - far_scroll % 640;
+  for (int32_t i = 0; i < 2; ++i) {
+    const int32_t o = first_o + 640 * i;
+    const int32_t index = wrap_index(first + i, layout.far_length, layout.far_wrap);
+    if (index < 0 || index >= far_map_columns) continue;
+    const FarColumn& column = far_maps[stage - 1][index];
+    const int32_t z = column.strip[0];
+    if (z == E) {
+      if (o <= 960) scroll_speed = 0;
+      continue;
+    }
+    if (z <= 0 || o < -319 || o > 959) continue;
+    const int32_t l = o - 320, r = o + 320;
+    const int32_t a = 12 * o, b = 2 * o;
+    const int32_t outer_l = l + (a - 7680) / 16, outer_r = r + a / 16;
+    const int32_t inner_l = l + (b - 1280) / 16, inner_r = r + b / 16;
+    draw_far_quad(z, outer_l, 0, outer_r, 0, inner_r, 138, inner_l, 138);
+    draw_far_quad(z + 1, inner_l, 138, inner_r, 138, r, 201, l, 201);
+    draw_far(z + 2, l, 201);
+    draw_far_quad(z + 3, l, 247, r, 247, inner_r, 310, inner_l, 310);
+    draw_far_quad(z + 4, inner_l, 310, inner_r, 310, outer_r, 448, outer_l, 448);
+  }
+}
+
+// The near strip a map number shows this frame (0: nothing).
+int32_t animated_near_strip(int32_t stage, int32_t n) {
+  switch (stage) {
+    case 4:  // lava pools and falls, four frames
+      if (n < 9) n += (stage_frame / 20) % 4;
+      break;
+    case 5:  // signal lamps of the station
+      if (n > 7) n += (stage_frame / 50) % 2;
+      break;
+    case 6:  // conduit lights
+      if (n >= 1 && n <= 4) n += (stage_frame / 50) % 2;
+      break;
+    case 7:  // past the flash only the core's own pillars remain
+      if (scroll_progress > 3839 && n < 9) n = 0;
+      break;
+    default:
+      break;
+  }
+  return n;
+}
+
+}  // namespace
+
+const BackgroundLayout& background_layout(int32_t stage) { return layouts[stage >= 1 && stage <= 7 ? stage : 0]; }
+
+// ---------------------------------------------------------------- strips
+
+const StripCut strip_cuts[] = {
+    // Stage 1: the sky column (rows 1..6 of one tall picture) and the city.
+    {1, true, 1, "haikei1_1.bmp", 0, 0, 160, 320},
+    {1, true, 2, "haikei1_1.bmp", 160, 0, 160, 320},
+    {1, true, 3, "haikei1_1.bmp", 320, 0, 160, 320},
+    {1, true, 4, "haikei1_1.bmp", 0, 320, 160, 320},
+    {1, true, 5, "haikei1_1.bmp", 160, 320, 160, 320},
+    {1, true, 6, "haikei1_1.bmp", 320, 320, 160, 320},
+    {1, false, 1, "haikei1_2.bmp", 0, 0, 160, 480},
+    {1, false, 2, "haikei1_2.bmp", 160, 0, 160, 480},
+    {1, false, 3, "haikei1_2.bmp", 320, 0, 160, 480},
+    // Stage 2: the night sky over the city.
+    {2, true, 1, "haikei2_1.bmp", 0, 0, 160, 480},
+    {2, true, 2, "haikei2_1.bmp", 160, 0, 160, 480},
+    // Stage 3: desert sky, the shimmering horizon (two groups of four frames)
+    // and the ground.
+    {3, true, 1, "haikei3_1.bmp", 0, 0, 160, 320},
+    {3, true, 2, "haikei3_1.bmp", 160, 0, 160, 320},
+    {3, true, 3, "haikei3_2.bmp", 1, 1, 160, 39},
+    {3, true, 4, "haikei3_2.bmp", 162, 1, 160, 39},
+    {3, true, 5, "haikei3_2.bmp", 323, 1, 160, 39},
+    {3, true, 6, "haikei3_2.bmp", 484, 1, 160, 39},
+    {3, true, 7, "haikei3_2.bmp", 1, 41, 160, 39},
+    {3, true, 8, "haikei3_2.bmp", 162, 41, 160, 39},
+    {3, true, 9, "haikei3_2.bmp", 323, 41, 160, 39},
+    {3, true, 10, "haikei3_2.bmp", 484, 41, 160, 39},
+    {3, false, 1, "haikei3_1.bmp", 0, 320, 160, 320},
+    {3, false, 2, "haikei3_1.bmp", 160, 320, 160, 320},
+    // Stage 4: smoky sky and ridges; the lava bank (two four-frame groups and
+    // three still pieces).
+    {4, true, 1, "haikei4_1.bmp", 0, 0, 160, 267},
+    {4, true, 2, "haikei4_1.bmp", 160, 0, 160, 267},
+    {4, true, 3, "haikei4_1.bmp", 320, 0, 160, 267},
+    {4, false, 1, "haikei4_1.bmp", 0, 384, 160, 79},
+    {4, false, 2, "haikei4_1.bmp", 160, 384, 160, 79},
+    {4, false, 3, "haikei4_1.bmp", 320, 384, 160, 79},
+    {4, false, 4, "haikei4_1.bmp", 480, 384, 160, 79},
+    {4, false, 5, "haikei4_1.bmp", 480, 49, 160, 79},
+    {4, false, 6, "haikei4_1.bmp", 480, 128, 160, 79},
+    {4, false, 7, "haikei4_1.bmp", 480, 207, 160, 79},
+    {4, false, 8, "haikei4_1.bmp", 480, 286, 160, 79},
+    {4, false, 9, "haikei4_1.bmp", 0, 305, 160, 79},
+    {4, false, 10, "haikei4_1.bmp", 160, 305, 160, 79},
+    {4, false, 11, "haikei4_1.bmp", 320, 305, 160, 79},
+    // Stage 5: the nebula panorama; the station's full-height pieces fill
+    // entries 0..4 (entry 0 is the spare: a map cell of 0 is empty), then its
+    // beams (the middle bands of the modules) and modules.
+    {5, true, 1, "haikei5_1.bmp", 0, 0, 160, 480},
+    {5, true, 2, "haikei5_1.bmp", 160, 0, 160, 480},
+    {5, true, 3, "haikei5_1.bmp", 320, 0, 160, 480},
+    {5, true, 4, "haikei5_1.bmp", 480, 0, 160, 480},
+    {5, true, 5, "haikei5_1.bmp", 640, 0, 160, 480},
+    {5, true, 6, "haikei5_1.bmp", 800, 0, 160, 480},
+    {5, true, 7, "haikei5_1.bmp", 960, 0, 160, 480},
+    {5, true, 8, "haikei5_1.bmp", 1120, 0, 160, 480},
+    {5, true, 9, "haikei5_1.bmp", 1280, 0, 160, 480},
+    {5, true, 10, "haikei5_1.bmp", 1440, 0, 160, 480},
+    {5, false, 0, "haikei5_2.bmp", 0, 0, 160, 480},
+    {5, false, 1, "haikei5_2.bmp", 160, 0, 160, 480},
+    {5, false, 2, "haikei5_2.bmp", 320, 0, 160, 480},
+    {5, false, 3, "haikei5_2.bmp", 480, 0, 160, 480},
+    {5, false, 4, "haikei5_2.bmp", 640, 0, 160, 480},
+    {5, false, 5, "haikei5_2.bmp", 0, 511, 160, 66},
+    {5, false, 6, "haikei5_2.bmp", 0, 448, 160, 160},
+    {5, false, 7, "haikei5_2.bmp", 161, 511, 160, 66},
+    {5, false, 8, "haikei5_2.bmp", 322, 511, 160, 66},
+    {5, false, 9, "haikei5_2.bmp", 161, 448, 160, 160},
+    {5, false, 10, "haikei5_2.bmp", 322, 448, 160, 160},
+    // Stage 6: the tunnel's five bands; conduits (two frames each).
+    {6, true, 1, "haikei6_1.bmp", 0, 0, 640, 138},
+    {6, true, 2, "haikei6_1.bmp", 0, 138, 640, 63},
+    {6, true, 3, "haikei6_1.bmp", 0, 201, 640, 46},
+    {6, true, 4, "haikei6_1.bmp", 0, 247, 640, 63},
+    {6, true, 5, "haikei6_1.bmp", 0, 310, 640, 138},
+    {6, false, 1, "haikei6_2.bmp", 0, 66, 160, 62},
+    {6, false, 2, "haikei6_2.bmp", 160, 66, 160, 62},
+    {6, false, 3, "haikei6_2.bmp", 0, 0, 160, 160},
+    {6, false, 4, "haikei6_2.bmp", 160, 0, 160, 160},
+    // Stage 7: the stage-6 tunnel, the fortress tunnel, the backdrop bands;
+    // conduits, fortress pillars and the core's pillar.
+    {7, true, 1, "haikei6_1.bmp", 0, 0, 640, 138},
+    {7, true, 2, "haikei6_1.bmp", 0, 138, 640, 63},
+    {7, true, 3, "haikei6_1.bmp", 0, 201, 640, 46},
+    {7, true, 4, "haikei6_1.bmp", 0, 247, 640, 63},
+    {7, true, 5, "haikei6_1.bmp", 0, 310, 640, 138},
+    {7, true, 6, "haikei7_1.bmp", 0, 0, 640, 138},
+    {7, true, 7, "haikei7_1.bmp", 0, 138, 640, 63},
+    {7, true, 8, "haikei7_1.bmp", 0, 201, 640, 46},
+    {7, true, 9, "haikei7_1.bmp", 0, 247, 640, 63},
+    {7, true, 10, "haikei7_1.bmp", 0, 310, 640, 138},
+    {7, true, 11, "stage7data.bmp", 0, 0, 640, 160},
+    {7, true, 12, "stage7data.bmp", 0, 160, 640, 160},
+    {7, false, 1, "haikei7_2.bmp", 0, 66, 160, 62},
+    {7, false, 2, "haikei7_2.bmp", 160, 66, 160, 62},
+    {7, false, 3, "haikei7_2.bmp", 0, 0, 160, 160},
+    {7, false, 4, "haikei7_2.bmp", 160, 0, 160, 160},
+    {7, false, 5, "haikei7_1.bmp", 640, 0, 160, 448},
+    {7, false, 6, "haikei7_1.bmp", 800, 0, 160, 448},
+    {7, false, 7, "haikei7_1.bmp", 960, 0, 160, 448},
+    {7, false, 8, "haikei7_1.bmp", 1120, 0, 160, 448},
+    {7, false, 9, "stage7data.bmp", 1000, 0, 160, 448},
+};
+const int32_t strip_cut_count = static_cast<int32_t>(sizeof strip_cuts / sizeof strip_cuts[0]);
+
+bool strip_is_cut(int32_t stage, bool far, int32_t entry) {
+  for (const StripCut& c : strip_cuts)
+    if (c.stage == stage && c.far == far && c.entry == entry) return true;
+  return false;
+}
+
+void cut_background_strips(int32_t stage, int (*sheet_of)(const char* file)) {
+  for (const StripCut& c : strip_cuts) {
+    if (c.stage != stage) continue;
+    const int sheet = sheet_of ? sheet_of(c.sheet) : 0;
+    int32_t* table = c.far ? back_strips_far : back_strips_near;
+    table[c.entry] = sheet > 0 ? cut_picture(sheet, c.x, c.y, c.w, c.h) : 0;
+  }
+}
+
+// ---------------------------------------------------------------- drawing
+
+void draw_far_layer() {
+  const int32_t stage = stage_index();
+  if (stage == 0) return;
+  const BackgroundLayout& layout = layouts[stage];
+  if (stage >= 6)
+    draw_far_segments(stage, layout);
+  else
+    draw_far_columns(stage, layout);
+}
+
+void draw_near_layer() {
+  const int32_t stage = stage_index();
+  if (stage == 0) return;
+  const BackgroundLayout& layout = layouts[stage];
+  const int32_t first = near_scroll / 160;
+  const int32_t first_centre = 80 - near_scroll % 160;
+  for (int32_t i = 0; i < 5; ++i) {
+    const int32_t centre = first_centre + 160 * i;
+    const int32_t index = wrap_index(first + i, layout.near_length, layout.near_wrap);
+    if (index < 0 || index >= near_map_columns) continue;
+    const NearColumn& column = near_maps[stage - 1][index];
+    if (column.strip[0] == E) {
+      if (centre <= 720) scroll_speed = 0;
+      continue;
+    }
+    for (int32_t r = 0; r < 3; ++r) {
+      const int32_t y = near_row_y + r * 160 + 64;
+      if (column.strip[r] <= 0 || centre < -79 || centre > 719 || y < -79 || y > 527) continue;
+      const int32_t n = animated_near_strip(stage, column.strip[r]);
+      if (n > 0 && n < 39) draw_picture(centre - 80, y - 80, back_strips_near[n]);
+    }
+  }
+}
+
+// ---------------------------------------------------------------- maps
+// Unlisted cells are 0 (empty). Every layer that loops has its marker just
+// past its length, where the wrap keeps it from ever being read.
+
+const FarColumn far_maps[7][far_map_columns] = {
+    // Stage 1: one tall column, high sky down to the city, 1920 px.
+    {{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 6},
+     {1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 6}, {E}},
+    // Stage 2: night sky; the moon rises over column 3.
+    {{1}, {1}, {1}, {2}, {1}, {1}, {1}, {1}, {1}, {1}, {1}, {1}, {1}, {1}, {E}},
+    // Stage 3: mesas (1) and dunes (2) with the shimmer of the horizon over
+    // them: mirage water (3) or heat haze (7).
+    {{1, 3}, {2, 7}, {2, 7}, {1, 3}, {2, 7}, {1, 7}, {2, 3},
+     {2, 7}, {1, 3}, {2, 7}, {1, 7}, {2, 7}, {1, 3}, {2, 7}, {E}},
+    // Stage 4: smoke-dark sky; ridges (2) and the volcano (3).
+    {{1, 2}, {1, 3}, {1, 2}, {1, 2}, {1, 2}, {1, 3}, {E}},
+    // Stage 5: the nebula, eight columns round.
+    {{1}, {2}, {3}, {4}, {5}, {6}, {7}, {8}, {E}},
+    // Stage 6: the tunnel.
+    {{1}, {1}, {1}, {1}, {1}, {1}, {E}},
+    // Stage 7: the stage-6 tunnel, the fortress tunnel, then open space where
+    // the backdrop shows.
+    {{1}, {1}, {6}, {6}, {6}, {0}, {0}, {0}, {0}, {0}, {0}, {0}, {0}, {0}, {E}},
+};
+
+const NearColumn near_maps[7][near_map_columns] = {
+    // Stage 1: the city that rises as the craft comes down.
+    {{1}, {2}, {3}, {2}, {1}, {3}, {E}},
+    // Stage 2: no near layer; the scenery pieces are the city.
+    {{0}, {0}, {0}, {0}, {0}, {0}, {0}, {0}, {0}, {0}, {0}, {0}, {0}, {0}, {0}, {0},
+     {0}, {0}, {0}, {0}, {0}, {0}, {0}, {0}, {0}, {0}, {0}, {0}, {0}, {0}, {0}, {0},
+     {0}, {0}, {0}, {0}, {0}, {0}, {0}, {0}, {0}, {0}, {0}, {0}, {0}, {0}, {0}, {0}, {E}},
+    // Stage 3: the road across the desert (loops over its last four).
+    {{1}, {2}, {1}, {1}, {2}, {2}, {1}, {2}, {1}, {1}, {1}, {2}, {2}, {1}, {2}, {1},
+     {2}, {2}, {1}, {1}, {2}, {1}, {2}, {1}, {1}, {2}, {1}, {2}, {2}, {1}, {1}, {2},
+     {1}, {2}, {1}, {1}, {2}, {2}, {1}, {2}, {1}, {2}, {1}, {1}, {2}, {1}, {2}, {2}, {E}},
+    // Stage 4: the lava bank: still rock (9..11), pools (1) and falls (5).
+    {{9}, {10}, {11}, {1}, {9}, {10}, {5}, {11}, {9}, {1}, {10}, {11}, {9}, {5}, {10}, {9},
+     {11}, {1}, {10}, {9}, {5}, {11}, {10}, {1}, {9}, {11}, {10}, {5}, {9}, {1}, {11}, {10},
+     {9}, {5}, {11}, {10}, {1}, {9}, {10}, {11}, {5}, {9}, {1}, {10}, {11}, {9}, {5}, {10}, {E}},
+    // Stage 5: beams and modules of the station, then the bunker's face.
+    {{0}, {0}, {0}, {0}, {5}, {5}, {0}, {0, 0, 7}, {0, 0, 7}, {0}, {6}, {6, 0, 6},
+     {9, 0, 6}, {6, 0, 9}, {6, 0, 6}, {0}, {0}, {5, 0, 7}, {5, 0, 7}, {0}, {6, 0, 6}, {9, 0, 9},
+     {6, 0, 6}, {0}, {0, 0, 6}, {0, 0, 9}, {0}, {5}, {6, 0, 6}, {9, 0, 6}, {0}, {0},
+     {1}, {2}, {3}, {4}, {E}},
+    // Stage 6: conduits along the ceiling and machinery on the floor.
+    {{1, 0, 3}, {1, 0, 3}, {1, 0, 3}, {1, 0, 3}, {1, 0, 3}, {1, 0, 3}, {E}},
+    // Stage 7: conduits, the fortress pillars, open space, the core.
+    {{1, 0, 3}, {1, 0, 3}, {1, 0, 3}, {1, 0, 3}, {1, 0, 3}, {1, 0, 3}, {1, 0, 3}, {1, 0, 3},
+     {5}, {0}, {6}, {0}, {7}, {0}, {8}, {0}, {5}, {0}, {0}, {6}, {0}, {0}, {7}, {0},
+     {0}, {8}, {0}, {0}, {0}, {5}, {0}, {0}, {0}, {0}, {6}, {0}, {0}, {0}, {0}, {0},
+     {7}, {0}, {0}, {0}, {0}, {0}, {9}, {0}, {9}, {0}, {0}, {9}, {0}, {9}, {0}, {0},
+     {9}, {0}, {9}, {0}, {0}, {9}, {0}, {9}, {9}, {E}},
+};
