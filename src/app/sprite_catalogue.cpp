@@ -1,1 +1,486 @@
+// Where every picture of the game sits on its sheet. The loader cuts these
+// rectangles; the picture generator paints into the very same rectangles.
 #include "app/sprite_catalogue.h"
+
+#include <cstring>
+
+#include "app/pictures.h"
+
+namespace {
+
+using T = SpriteTable;
+using G = LoadGroup;
+using C = Content;
+
+// A run of pictures on one line.
+constexpr SpriteRun line(T table, int first, int count, const char* sheet, int x, int y, int w, int h, int dx, int dy,
+                         G group, C content, const char* shows, int index_step = 1) {
+  return SpriteRun{table, static_cast<int16_t>(first), static_cast<int16_t>(count), static_cast<int16_t>(index_step),
+                   static_cast<int16_t>(0), sheet, static_cast<int16_t>(x), static_cast<int16_t>(y),
+                   static_cast<int16_t>(w), static_cast<int16_t>(h), static_cast<int16_t>(dx), static_cast<int16_t>(dy),
+                   static_cast<int16_t>(0), static_cast<int16_t>(0), static_cast<int16_t>(0), group, content, shows};
+}
+
+// A grid: per_line pictures along (dx, dy), lines along (line_dx, line_dy);
+// the table entry moves by index_step along a line and line_step per line.
+constexpr SpriteRun grid(T table, int first, int count, int per_line, int index_step, int line_step, const char* sheet,
+                         int x, int y, int w, int h, int dx, int dy, int line_dx, int line_dy, G group, C content,
+                         const char* shows) {
+  return SpriteRun{table, static_cast<int16_t>(first), static_cast<int16_t>(count), static_cast<int16_t>(index_step),
+                   static_cast<int16_t>(line_step), sheet, static_cast<int16_t>(x), static_cast<int16_t>(y),
+                   static_cast<int16_t>(w), static_cast<int16_t>(h), static_cast<int16_t>(dx), static_cast<int16_t>(dy),
+                   static_cast<int16_t>(per_line), static_cast<int16_t>(line_dx), static_cast<int16_t>(line_dy), group,
+                   content, shows};
+}
+
+constexpr SpriteRun one(T table, int entry, const char* sheet, int x, int y, int w, int h, G group, C content,
+                        const char* shows) {
+  return line(table, entry, 1, sheet, x, y, w, h, 0, 0, group, content, shows);
+}
+
+constexpr int row(int r, int frame = 0) { return r * 16 + frame; }
+
+}  // namespace
+
+// ---------------------------------------------------------------- sheets
+
+const SheetInfo sheet_infos[] = {
+    // Start-up sheets.
+    {"jiki.bmp", 640, 512, Painter::Art},
+    {"shield_damage.bmp", 595, 116, Painter::Art},
+    {"effect.bmp", 520, 512, Painter::Art},
+    {"WARNING.bmp", 426, 272, Painter::Art},
+    {"bak0.bmp", 600, 800, Painter::Art},
+    {"bak1.bmp", 288, 384, Painter::Art},
+    {"bak2.bmp", 144, 192, Painter::Art},
+    {"bak3.bmp", 200, 66, Painter::Art},
+    {"baku5.bmp", 421, 106, Painter::Art},
+    {"rockbaku.bmp", 421, 106, Painter::Art},
+    {"rockbaku2.bmp", 421, 106, Painter::Art},
+    {"geji.bmp", 640, 70, Painter::Art},
+    {"geji2.bmp", 640, 70, Painter::Art},
+    {"font.bmp", 384, 192, Painter::Art},
+    {"teki.bmp", 1152, 768, Painter::Placeholder},
+    {"teki_.bmp", 1152, 512, Painter::Placeholder},
+    {"titleback.bmp", 640, 172, Painter::Art},
+    {"tama_01.bmp", 400, 588, Painter::Art},
+    {"tama_01_02.bmp", 480, 466, Painter::Art},
+    {"tama_02.bmp", 420, 234, Painter::Art},
+    // Stage sheets.
+    {"haikei1_1.bmp", 0, 0, Painter::Backgrounds},
+    {"haikei1_2.bmp", 0, 0, Painter::Backgrounds},
+    {"haikei2_1.bmp", 0, 0, Painter::Backgrounds},
+    {"haikei3_1.bmp", 0, 0, Painter::Backgrounds},
+    {"haikei3_2.bmp", 0, 0, Painter::Backgrounds},
+    {"haikei4_1.bmp", 0, 0, Painter::Backgrounds},
+    {"haikei5_1.bmp", 0, 0, Painter::Backgrounds},
+    {"haikei5_2.bmp", 0, 0, Painter::Backgrounds},
+    {"haikei6_1.bmp", 0, 0, Painter::Backgrounds},
+    {"haikei6_2.bmp", 0, 0, Painter::Backgrounds},
+    {"haikei7_1.bmp", 0, 0, Painter::Backgrounds},
+    {"haikei7_2.bmp", 0, 0, Painter::Backgrounds},
+    {"stage7data.bmp", 0, 0, Painter::Backgrounds},
+    {"teki1.bmp", 1024, 1056, Painter::Placeholder},
+    {"teki2.bmp", 1024, 1056, Painter::Placeholder},
+    {"teki3.bmp", 1024, 1056, Painter::Placeholder},
+    {"teki4.bmp", 1024, 1056, Painter::Placeholder},
+    {"teki5.bmp", 1024, 1056, Painter::Placeholder},
+    {"teki6.bmp", 1024, 1056, Painter::Placeholder},
+    {"teki7.bmp", 1024, 1056, Painter::Placeholder},
+    {"boss1.bmp", 768, 1664, Painter::Placeholder},
+    {"boss2.bmp", 768, 1664, Painter::Placeholder},
+    {"boss3.bmp", 768, 1664, Painter::Placeholder},
+    {"boss4.bmp", 768, 1664, Painter::Placeholder},
+    {"boss5.bmp", 768, 1664, Painter::Placeholder},
+    {"boss6.bmp", 768, 1664, Painter::Placeholder},
+    {"boss7.bmp", 768, 1664, Painter::Placeholder},
+    {"stage1data.bmp", 1280, 1024, Painter::Placeholder},
+    {"stage2data.bmp", 1280, 512, Painter::Placeholder},
+    {"stage2data2.bmp", 1280, 616, Painter::Placeholder},
+    {"stage3data.bmp", 1280, 1024, Painter::Placeholder},
+    {"stage4data.bmp", 1280, 1024, Painter::Placeholder},
+    {"stage6data.bmp", 1280, 1024, Painter::Placeholder},
+    {"bak4.bmp", 600, 1253, Painter::Placeholder},
+    {"jiki_taiki.bmp", 950, 485, Painter::Placeholder},
+    // Screen sheets.
+    {"titlelogo.bmp", 410, 270, Painter::Art},
+    {"tetlebg.bmp", 640, 480, Painter::Art},
+    {"tetlebg2.bmp", 640, 480, Painter::Art},
+    {"select.bmp", 640, 480, Painter::Art},
+    {"select_2.bmp", 630, 124, Painter::Art},
+    {"weapon_main.bmp", 621, 525, Painter::Art},
+    {"weapon_sub.bmp", 621, 525, Painter::Art},
+    {"weapon_charge.bmp", 621, 525, Painter::Art},
+    {"rota.bmp", 502, 341, Painter::Art},
+    {"emb.bmp", 487, 426, Painter::Art},
+    {"demo_bg.bmp", 640, 480, Painter::Placeholder},
+    {"demo_bg2.bmp", 640, 480, Painter::Placeholder},
+    {"demo_bg3.bmp", 640, 480, Painter::Placeholder},
+    {"demo_chr.bmp", 640, 480, Painter::Placeholder},
+    {"demosky1.bmp", 640, 480, Painter::Placeholder},
+    {"demochr.bmp", 640, 480, Painter::Placeholder},
+    {"demochr2.bmp", 640, 480, Painter::Placeholder},
+    {"demosky2.bmp", 640, 480, Painter::Placeholder},
+    {"demospace.bmp", 640, 480, Painter::Placeholder},
+};
+const int sheet_info_count = sizeof sheet_infos / sizeof sheet_infos[0];
+
+const SheetInfo* find_sheet_info(const char* file) {
+  for (const SheetInfo& s : sheet_infos)
+    if (std::strcmp(s.file, file) == 0) return &s;
+  return nullptr;
+}
+
+namespace {
+
+const char* const startup_sheets[] = {
+    "jiki.bmp", "shield_damage.bmp", "effect.bmp", "WARNING.bmp", "bak0.bmp", "bak1.bmp", "bak2.bmp",
+    "bak3.bmp", "baku5.bmp", "rockbaku.bmp", "rockbaku2.bmp", "geji.bmp", "geji2.bmp", "font.bmp",
+    "teki.bmp", "teki_.bmp", "titleback.bmp", "tama_01.bmp", "tama_01_02.bmp", "tama_02.bmp", nullptr};
+const char* const stage1_sheets[] = {"haikei1_1.bmp", "haikei1_2.bmp", "teki1.bmp", "boss1.bmp", "stage1data.bmp",
+                                     nullptr};
+const char* const stage2_sheets[] = {"haikei2_1.bmp", "teki2.bmp", "boss2.bmp", "stage2data.bmp", "stage2data2.bmp",
+                                     "bak4.bmp", nullptr};
+const char* const stage3_sheets[] = {"haikei3_1.bmp", "haikei3_2.bmp", "teki3.bmp", "boss3.bmp", "stage3data.bmp",
+                                     nullptr};
+const char* const stage4_sheets[] = {"haikei4_1.bmp", "teki4.bmp", "boss4.bmp", "stage4data.bmp", nullptr};
+const char* const stage5_sheets[] = {"haikei5_1.bmp", "haikei5_2.bmp", "teki5.bmp", "boss5.bmp", nullptr};
+const char* const stage6_sheets[] = {"haikei6_1.bmp", "haikei6_2.bmp", "teki6.bmp", "boss6.bmp", "stage6data.bmp",
+                                     nullptr};
+const char* const stage7_sheets[] = {"haikei6_1.bmp", "haikei7_2.bmp", "haikei7_1.bmp", "teki7.bmp",
+                                     "boss7.bmp",     "stage7data.bmp", "jiki_taiki.bmp", nullptr};
+const char* const splash_sheets[] = {"titleback.bmp", nullptr};
+// The title's footer is cut from the start-up titleback.bmp.
+const char* const title_sheets[] = {"rota.bmp",        "emb.bmp",        "titlelogo.bmp",     "tetlebg.bmp",
+                                    "tetlebg2.bmp",    "select.bmp",     "weapon_main.bmp",   "weapon_sub.bmp",
+                                    "weapon_charge.bmp", "select_2.bmp", nullptr};
+const char* const end_sheets[] = {"titlelogo.bmp", nullptr};
+const char* const emblem_sheets[] = {"emb.bmp", nullptr};
+const char* const opening_demo_sheets[] = {"demo_bg.bmp",   "demo_bg2.bmp", "demo_bg3.bmp", "demo_chr.bmp",
+                                           "titlelogo.bmp", "tetlebg.bmp",  "tetlebg2.bmp", nullptr};
+const char* const mid_demo_sheets[] = {"demosky1.bmp", "demochr.bmp",  "stage7data.bmp", "demochr2.bmp",
+                                       "demosky2.bmp", "demospace.bmp", nullptr};
+
+}  // namespace
+
+const char* const* group_sheets(LoadGroup group) {
+  switch (group) {
+    case G::Startup: return startup_sheets;
+    case G::Stage1: return stage1_sheets;
+    case G::Stage2: return stage2_sheets;
+    case G::Stage3: return stage3_sheets;
+    case G::Stage4: return stage4_sheets;
+    case G::Stage5: return stage5_sheets;
+    case G::Stage6: return stage6_sheets;
+    case G::Stage7: return stage7_sheets;
+    case G::Splash: return splash_sheets;
+    case G::Title: return title_sheets;
+    case G::EndScreen: return end_sheets;
+    case G::EmblemScreen: return emblem_sheets;
+    case G::OpeningDemo: return opening_demo_sheets;
+    case G::MidDemo: return mid_demo_sheets;
+  }
+  return nullptr;
+}
+
+const int8_t warning_banner_order[10] = {0, 0, 0, 1, 2, 1, 2, 0, 0, 0};
+
+// ---------------------------------------------------------------- rectangles
+
+#define STAGE_PLACEHOLDERS(n)                                                                                       \
+  grid(T::Enemies, row(20), 192, 16, 1, 16, "teki" #n ".bmp", 0, 0, 64, 48, 64, 0, 0, 48, G::Stage##n,             \
+       C::Placeholder, "stage " #n " enemies, rows 20-31"),                                                         \
+      grid(T::Bullets, row(30), 120, 8, 1, 16, "teki" #n ".bmp", 0, 576, 32, 32, 32, 0, 0, 32, G::Stage##n,         \
+           C::Placeholder, "stage " #n " bullets, rows 30-44"),                                                     \
+      grid(T::Bosses, row(2), 312, 12, 1, 16, "boss" #n ".bmp", 0, 0, 64, 64, 64, 0, 0, 64, G::Stage##n,            \
+           C::Placeholder, "stage " #n " set pieces, rows 2-27")
+
+#define STAGE_SCENERY(n)                                                                                            \
+  grid(T::Scenery, 1, 79, 10, 1, 10, "stage" #n "data.bmp", 0, 0, 128, 128, 128, 0, 0, 128, G::Stage##n,          \
+       C::Placeholder, "stage " #n " scenery")
+
+const SpriteRun sprite_runs[] = {
+    // The craft (jiki.bmp). The nine body poses form a cross on the sheet:
+    // banking up is above the neutral pose, leaning forward to its right.
+    one(T::Player, player_pic::neutral, "jiki.bmp", 263, 205, 123, 101, G::Startup, C::Painted, "craft, neutral"),
+    one(T::Player, player_pic::half_bank_up, "jiki.bmp", 263, 103, 123, 101, G::Startup, C::Painted,
+        "craft, half bank up"),
+    one(T::Player, player_pic::bank_up, "jiki.bmp", 263, 0, 123, 101, G::Startup, C::Painted, "craft, bank up"),
+    one(T::Player, player_pic::half_bank_down, "jiki.bmp", 263, 307, 123, 101, G::Startup, C::Painted,
+        "craft, half bank down"),
+    one(T::Player, player_pic::bank_down, "jiki.bmp", 263, 409, 123, 101, G::Startup, C::Painted, "craft, bank down"),
+    one(T::Player, player_pic::half_lean_forward, "jiki.bmp", 387, 205, 123, 101, G::Startup, C::Painted,
+        "craft, half lean forward"),
+    one(T::Player, player_pic::lean_forward, "jiki.bmp", 511, 205, 123, 101, G::Startup, C::Painted,
+        "craft, lean forward"),
+    one(T::Player, player_pic::half_lean_back, "jiki.bmp", 139, 205, 123, 101, G::Startup, C::Painted,
+        "craft, half lean back"),
+    one(T::Player, player_pic::lean_back, "jiki.bmp", 15, 205, 123, 101, G::Startup, C::Painted, "craft, lean back"),
+    line(T::Player, player_pic::arm, 4, "jiki.bmp", 139, 351, 123, 39, 0, 40, G::Startup, C::Painted,
+         "gun arm of main weapons 0-3, pivot at the centre"),
+    line(T::Player, player_pic::gauge_flash, 3, "jiki.bmp", 441, 378, 193, 27, 0, 28, G::Startup, C::Painted,
+         "charge-full flash streaks"),
+    one(T::Player, player_pic::ring, "jiki.bmp", 23, 370, 104, 104, G::Startup, C::Painted, "proximity ring"),
+    line(T::Player, player_pic::charge_pod, 4, "jiki.bmp", 0, 387, 21, 21, 0, 22, G::Startup, C::Painted,
+         "charge pods of charge weapons 0-3"),
+    one(T::Player, player_pic::hint, "jiki.bmp", 0, 475, 87, 35, G::Startup, C::Painted, "control hint"),
+    line(T::Player, player_pic::shield_emitter, 2, "jiki.bmp", 123, 0, 20, 18, 0, 20, G::Startup, C::Painted,
+         "shield emitter, 2 frames"),
+    line(T::Player, player_pic::shield_bubble, 2, "jiki.bmp", 0, 0, 60, 60, 62, 0, G::Startup, C::Painted,
+         "shield bubble, 2 frames"),
+    line(T::ShieldFlash, 0, 5, "shield_damage.bmp", 0, 1, 118, 115, 119, 0, G::Startup, C::Painted,
+         "shield absorbing a hit"),
+
+    // HUD pieces and labels (effect.bmp, baku5.bmp).
+    one(T::Hud, hud_pic::item + 0, "effect.bmp", 212, 29, 17, 17, G::Startup, C::Painted, "small power item"),
+    line(T::Hud, hud_pic::item + 1, 2, "effect.bmp", 213, 46, 31, 31, 31, 0, G::Startup, C::Painted,
+         "large power item, shield item"),
+    one(T::Hud, hud_pic::life_icon, "effect.bmp", 0, 0, 17, 16, G::Startup, C::Painted, "life icon"),
+    one(T::Hud, hud_pic::shield_icon, "effect.bmp", 19, 0, 43, 9, G::Startup, C::Painted, "shield icon"),
+    one(T::Hud, hud_pic::boss_gauge, "effect.bmp", 320, 405, 192, 55, G::Startup, C::Painted, "boss gauge frame"),
+    one(T::Hud, hud_pic::boss_gauge_glow, "effect.bmp", 320, 461, 192, 51, G::Startup, C::Painted,
+        "boss gauge overlay"),
+    one(T::Hud, hud_pic::extend_label, "effect.bmp", 212, 148, 42, 19, G::Startup, C::Painted, "label 1UP"),
+    one(T::Hud, hud_pic::bonus_label, "effect.bmp", 255, 148, 46, 17, G::Startup, C::Painted, "label BONUS"),
+    line(T::Hud, hud_pic::shield_max_label, 2, "effect.bmp", 213, 78, 97, 16, 0, 16, G::Startup, C::Painted,
+         "label SHIELD MAX, two colours"),
+    line(T::Hud, hud_pic::full_shield, 20, "effect.bmp", 0, 146, 107, 14, 0, 15, G::Startup, C::Painted,
+         "full-shield animation"),
+    line(T::Hud, hud_pic::power_up_label, 2, "effect.bmp", 213, 111, 53, 19, 0, 18, G::Startup, C::Painted,
+         "labels POWER UP, POWER MAX"),
+    line(T::Hud, hud_pic::shield_1_label, 2, "effect.bmp", 267, 111, 53, 19, 0, 18, G::Startup, C::Painted,
+         "labels SHIELD 1, SHIELD 2"),
+    grid(T::Hud, hud_pic::item_bonus, 8, 2, 1, 2, "effect.bmp", 416, 1, 47, 15, 48, 0, 0, 16, G::Startup, C::Painted,
+         "item bonus values by difficulty, small and large"),
+    line(T::Hud, hud_pic::multiplier, 7, "effect.bmp", 475, 83, 40, 26, 0, 27, G::Startup, C::Painted,
+         "score multipliers x2-x8"),
+    line(T::Hud, hud_pic::smoke_puff, 8, "effect.bmp", 1, 61, 22, 22, 24, 0, G::Startup, C::Painted, "smoke puff"),
+    line(T::Hud, hud_pic::smoke_ring, 4, "baku5.bmp", 1, 1, 104, 104, 105, 0, G::Startup, C::Painted, "shock ring"),
+
+    // The warning banner: top, middle and bottom frames (see warning_banner_order).
+    line(T::WarningBanner, 0, 3, "WARNING.bmp", 0, 0, 426, 90, 0, 0, G::Startup, C::Painted, "WARNING, top"),
+    one(T::WarningBanner, 3, "WARNING.bmp", 0, 91, 426, 90, G::Startup, C::Painted, "WARNING, middle"),
+    one(T::WarningBanner, 4, "WARNING.bmp", 0, 182, 426, 90, G::Startup, C::Painted, "WARNING, bottom"),
+    one(T::WarningBanner, 5, "WARNING.bmp", 0, 91, 426, 90, G::Startup, C::Painted, "WARNING, middle"),
+    one(T::WarningBanner, 6, "WARNING.bmp", 0, 182, 426, 90, G::Startup, C::Painted, "WARNING, bottom"),
+    line(T::WarningBanner, 7, 3, "WARNING.bmp", 0, 0, 426, 90, 0, 0, G::Startup, C::Painted, "WARNING, top"),
+
+    // The font: glyph i at (24 (i mod 16), 24 (i div 16)).
+    grid(T::FontGlyphs, 0, 33, 16, 1, 16, "font.bmp", 0, 0, 24, 24, 24, 0, 0, 24, G::Startup, C::MayBeEmpty,
+         "control codes and space"),
+    line(T::FontGlyphs, 33, 15, "font.bmp", 24, 48, 24, 24, 24, 0, G::Startup, C::Painted, "printable characters"),
+    grid(T::FontGlyphs, 48, 79, 16, 1, 16, "font.bmp", 0, 72, 24, 24, 24, 0, 0, 24, G::Startup, C::Painted,
+         "printable characters"),
+    one(T::FontGlyphs, 127, "font.bmp", 360, 168, 24, 24, G::Startup, C::MayBeEmpty, "delete"),
+
+    // Explosions and effects.
+    grid(T::Blasts, row(0), 12, 3, 1, 3, "bak0.bmp", 0, 0, 200, 200, 200, 0, 0, 200, G::Startup, C::Painted,
+         "large explosion"),
+    grid(T::Blasts, row(1), 12, 3, 1, 3, "bak1.bmp", 0, 0, 96, 96, 96, 0, 0, 96, G::Startup, C::Painted,
+         "medium explosion"),
+    grid(T::Blasts, row(2), 12, 3, 1, 3, "bak2.bmp", 0, 0, 48, 48, 48, 0, 0, 48, G::Startup, C::Painted,
+         "small explosion"),
+    line(T::Blasts, row(3), 5, "effect.bmp", 0, 100, 20, 20, 20, 0, G::Startup, C::Painted, "spark"),
+    line(T::Blasts, row(4), 10, "bak3.bmp", 0, 0, 20, 20, 20, 0, G::Startup, C::Painted, "smoking ember"),
+    line(T::Blasts, row(7), 5, "effect.bmp", 148, 177, 39, 46, 40, 0, G::Startup, C::Painted, "beam impact flare"),
+    line(T::Blasts, row(8), 5, "effect.bmp", 112, 324, 79, 79, 80, 0, G::Startup, C::Painted, "forward spark burst"),
+    line(T::Blasts, row(8, 5), 2, "effect.bmp", 112, 404, 79, 79, 80, 0, G::Startup, C::Painted,
+         "forward spark burst, fading"),
+
+    // Common enemies and set pieces (teki.bmp, teki_.bmp, bak3.bmp, titleback.bmp).
+    line(T::Enemies, row(1), 12, "teki.bmp", 0, 0, 64, 64, 64, 0, G::Startup, C::Placeholder, "heavy walker"),
+    line(T::Enemies, row(2), 12, "teki.bmp", 0, 64, 64, 64, 64, 0, G::Startup, C::Placeholder, "heavy gunner"),
+    line(T::Enemies, row(3), 12, "teki.bmp", 0, 128, 64, 64, 64, 0, G::Startup, C::Placeholder, "diver"),
+    line(T::Enemies, row(4), 12, "teki.bmp", 0, 192, 64, 64, 64, 0, G::Startup, C::Placeholder, "orbiter"),
+    line(T::Enemies, row(5), 12, "teki.bmp", 0, 256, 64, 64, 64, 0, G::Startup, C::Placeholder, "swooper"),
+    line(T::Enemies, row(7), 12, "teki.bmp", 0, 320, 64, 64, 64, 0, G::Startup, C::Placeholder, "glider"),
+    line(T::Bosses, row(30), 12, "teki.bmp", 0, 384, 96, 96, 96, 0, G::Startup, C::Placeholder, "item carrier A"),
+    line(T::Bosses, row(31), 12, "teki.bmp", 0, 480, 96, 96, 96, 0, G::Startup, C::Placeholder, "item carrier B"),
+    line(T::Bosses, row(32), 12, "teki.bmp", 0, 576, 96, 96, 96, 0, G::Startup, C::Placeholder, "gunship"),
+    line(T::Bosses, row(33), 12, "teki.bmp", 0, 672, 96, 96, 96, 0, G::Startup, C::Placeholder, "heavy gunship"),
+    line(T::Enemies, row(10), 12, "teki_.bmp", 0, 0, 64, 64, 64, 0, G::Startup, C::Placeholder, "gunship"),
+    line(T::Enemies, row(11), 12, "teki_.bmp", 0, 64, 64, 64, 64, 0, G::Startup, C::Placeholder, "heavy gunship"),
+    line(T::Enemies, row(12), 12, "teki_.bmp", 0, 128, 64, 64, 64, 0, G::Startup, C::Placeholder, "hunter"),
+    line(T::Enemies, row(13), 12, "teki_.bmp", 0, 192, 64, 64, 64, 0, G::Startup, C::Placeholder, "interceptor"),
+    line(T::Enemies, row(14), 12, "teki_.bmp", 0, 256, 64, 64, 64, 0, G::Startup, C::Placeholder, "spinner"),
+    line(T::Enemies, row(15), 12, "teki_.bmp", 0, 320, 96, 96, 96, 0, G::Startup, C::Placeholder, "mid-boss"),
+    line(T::Bosses, row(35), 12, "teki_.bmp", 0, 416, 96, 96, 96, 0, G::Startup, C::Placeholder, "raider"),
+    line(T::Enemies, row(6), 10, "bak3.bmp", 0, 21, 20, 20, 20, 0, G::Startup, C::Painted, "puff"),
+    line(T::Enemies, row(9), 8, "bak3.bmp", 0, 42, 24, 24, 25, 0, G::Startup, C::Painted, "charge trail blast"),
+    grid(T::Bosses, row(34), 12, 6, 1, 6, "titleback.bmp", 1, 89, 104, 40, 105, 0, 0, 41, G::Startup,
+         C::Placeholder, "item carrier from the right"),
+
+    // Player shots (tama_01.bmp): frames 0-4 the shot, 5-7 its impact spark.
+    line(T::Shots, row(1), 8, "tama_01.bmp", 1, 1, 31, 30, 32, 0, G::Startup, C::Painted, "main 0 shot"),
+    line(T::Shots, row(14), 8, "tama_01.bmp", 1, 32, 31, 30, 32, 0, G::Startup, C::Painted, "main 0 shot, power 2"),
+    line(T::Shots, row(15), 8, "tama_01.bmp", 1, 63, 31, 30, 32, 0, G::Startup, C::Painted, "main 0 shot, power 3"),
+    line(T::Shots, row(16), 8, "tama_01.bmp", 1, 94, 31, 30, 32, 0, G::Startup, C::Painted, "main 0 shot, power 4"),
+    line(T::Shots, row(0), 8, "tama_01.bmp", 1, 125, 31, 19, 32, 0, G::Startup, C::Painted, "main 2 spread shot"),
+    line(T::Shots, row(11), 8, "tama_01.bmp", 1, 145, 31, 19, 32, 0, G::Startup, C::Painted, "main 2 shot, power 2"),
+    line(T::Shots, row(12), 8, "tama_01.bmp", 1, 165, 31, 19, 32, 0, G::Startup, C::Painted, "main 2 shot, power 3"),
+    line(T::Shots, row(13), 8, "tama_01.bmp", 1, 185, 31, 19, 32, 0, G::Startup, C::Painted, "main 2 shot, power 4"),
+    line(T::Shots, row(4), 8, "tama_01.bmp", 1, 205, 47, 45, 48, 0, G::Startup, C::Painted, "main 3 fan wave"),
+    line(T::Shots, row(17), 8, "tama_01.bmp", 1, 251, 47, 45, 48, 0, G::Startup, C::Painted, "main 3 wave, power 2"),
+    line(T::Shots, row(18), 8, "tama_01.bmp", 1, 297, 47, 45, 48, 0, G::Startup, C::Painted, "main 3 wave, power 3"),
+    line(T::Shots, row(19), 8, "tama_01.bmp", 1, 343, 47, 45, 48, 0, G::Startup, C::Painted, "main 3 wave, power 4"),
+    line(T::Shots, row(6), 8, "tama_01.bmp", 1, 389, 31, 19, 32, 0, G::Startup, C::Painted, "sub 0 missile"),
+    line(T::Shots, row(10), 8, "tama_01.bmp", 1, 409, 31, 19, 32, 0, G::Startup, C::Painted, "sub 3 homing shot"),
+    line(T::Shots, row(26), 8, "tama_01.bmp", 1, 429, 31, 19, 32, 0, G::Startup, C::Painted, "sub 2 fragment"),
+    line(T::Shots, row(5), 8, "tama_01.bmp", 1, 449, 31, 30, 32, 0, G::Startup, C::Painted, "charge 1 homing orb"),
+    line(T::Shots, row(7), 8, "tama_01.bmp", 1, 480, 31, 30, 32, 0, G::Startup, C::Painted, "sub 1 bomb"),
+    line(T::Shots, row(24), 8, "tama_01.bmp", 1, 511, 31, 30, 32, 0, G::Startup, C::Painted, "sub 2 shell"),
+    line(T::Shots, row(2), 8, "tama_01.bmp", 1, 542, 47, 45, 48, 0, G::Startup, C::Painted, "charge 2 plasma bomb"),
+    // tama_01_02.bmp: laser segments, the charge beams.
+    line(T::Shots, row(20), 2, "tama_01_02.bmp", 0, 0, 87, 10, 88, 0, G::Startup, C::Painted, "main 1 laser"),
+    line(T::Shots, row(21), 2, "tama_01_02.bmp", 0, 11, 87, 10, 88, 0, G::Startup, C::Painted, "laser, power 2"),
+    line(T::Shots, row(22), 2, "tama_01_02.bmp", 0, 22, 87, 10, 88, 0, G::Startup, C::Painted, "laser, power 3"),
+    line(T::Shots, row(23), 2, "tama_01_02.bmp", 0, 33, 87, 10, 88, 0, G::Startup, C::Painted, "laser, power 4"),
+    line(T::Shots, row(20, 5), 3, "tama_01_02.bmp", 1, 44, 34, 33, 35, 0, G::Startup, C::Painted, "laser impact"),
+    line(T::Shots, row(21, 5), 3, "tama_01_02.bmp", 106, 44, 34, 33, 35, 0, G::Startup, C::Painted, "laser impact 2"),
+    line(T::Shots, row(22, 5), 3, "tama_01_02.bmp", 211, 44, 34, 33, 35, 0, G::Startup, C::Painted, "laser impact 3"),
+    line(T::Shots, row(23, 5), 3, "tama_01_02.bmp", 316, 44, 34, 33, 35, 0, G::Startup, C::Painted, "laser impact 4"),
+    grid(T::Shots, row(28), 4, 2, 2, 4, "tama_01_02.bmp", 0, 78, 234, 112, 235, 0, 0, 113, G::Startup, C::Painted,
+         "charge 3 beam, 4 stages"),
+    line(T::Shots, row(9), 9, "tama_01_02.bmp", 1, 304, 52, 104, 53, 0, G::Startup, C::Painted,
+         "charge 0 wave beam; 5-7 impact, 8 flicker"),
+    line(T::Shots, row(27), 8, "tama_01_02.bmp", 1, 409, 56, 56, 57, 0, G::Startup, C::Painted,
+         "charge 3 cannon charging"),
+    line(T::Shots, row(3), 4, "rockbaku.bmp", 1, 1, 104, 104, 105, 0, G::Startup, C::Painted, "charge 2 burst"),
+    line(T::Shots, row(8), 4, "rockbaku2.bmp", 1, 1, 104, 104, 105, 0, G::Startup, C::Painted, "bomb burst"),
+
+    // Enemy bullets (tama_02.bmp), three colours: rows k, k + 10, k + 20.
+    // Frame 0 is the muzzle flash, frames 1-4 the bullet.
+    line(T::Bullets, row(0), 5, "tama_02.bmp", 73, 69, 33, 19, 0, 0, G::Startup, C::Painted, "muzzle flash, red",
+         16),
+    line(T::Bullets, row(7), 3, "tama_02.bmp", 73, 69, 33, 19, 0, 0, G::Startup, C::Painted, "muzzle flash, red", 16),
+    line(T::Bullets, row(10), 5, "tama_02.bmp", 73, 212, 33, 19, 0, 0, G::Startup, C::Painted, "muzzle flash, blue",
+         16),
+    line(T::Bullets, row(17), 3, "tama_02.bmp", 73, 212, 33, 19, 0, 0, G::Startup, C::Painted, "muzzle flash, blue",
+         16),
+    line(T::Bullets, row(20), 5, "tama_02.bmp", 179, 212, 33, 19, 0, 0, G::Startup, C::Painted,
+         "muzzle flash, green", 16),
+    line(T::Bullets, row(27), 3, "tama_02.bmp", 179, 212, 33, 19, 0, 0, G::Startup, C::Painted,
+         "muzzle flash, green", 16),
+    line(T::Bullets, row(0, 1), 4, "tama_02.bmp", 1, 1, 16, 16, 18, 0, G::Startup, C::Painted, "red orb"),
+    line(T::Bullets, row(1, 1), 4, "tama_02.bmp", 1, 19, 16, 16, 18, 0, G::Startup, C::Painted, "red needle"),
+    line(T::Bullets, row(2, 1), 4, "tama_02.bmp", 1, 37, 16, 16, 18, 0, G::Startup, C::Painted, "red star"),
+    line(T::Bullets, row(3, 1), 4, "tama_02.bmp", 1, 55, 17, 17, 18, 0, G::Startup, C::Painted, "red big orb"),
+    line(T::Bullets, row(4, 1), 4, "tama_02.bmp", 1, 73, 17, 17, 18, 0, G::Startup, C::Painted, "red arrow"),
+    line(T::Bullets, row(7, 1), 4, "tama_02.bmp", 1, 73, 17, 17, 18, 0, G::Startup, C::Painted, "red arrow"),
+    line(T::Bullets, row(8, 1), 4, "tama_02.bmp", 1, 73, 17, 17, 18, 0, G::Startup, C::Painted, "red arrow"),
+    line(T::Bullets, row(9, 1), 4, "tama_02.bmp", 1, 73, 17, 17, 18, 0, G::Startup, C::Painted, "red arrow"),
+    line(T::Bullets, row(10, 1), 4, "tama_02.bmp", 1, 144, 16, 16, 18, 0, G::Startup, C::Painted, "blue orb"),
+    line(T::Bullets, row(11, 1), 4, "tama_02.bmp", 1, 162, 16, 16, 18, 0, G::Startup, C::Painted, "blue needle"),
+    line(T::Bullets, row(12, 1), 4, "tama_02.bmp", 1, 180, 16, 16, 18, 0, G::Startup, C::Painted, "blue star"),
+    line(T::Bullets, row(13, 1), 4, "tama_02.bmp", 1, 198, 17, 17, 18, 0, G::Startup, C::Painted, "blue big orb"),
+    line(T::Bullets, row(14, 1), 4, "tama_02.bmp", 1, 216, 17, 17, 18, 0, G::Startup, C::Painted, "blue arrow"),
+    line(T::Bullets, row(17, 1), 4, "tama_02.bmp", 1, 216, 17, 17, 18, 0, G::Startup, C::Painted, "blue arrow"),
+    line(T::Bullets, row(18, 1), 4, "tama_02.bmp", 1, 216, 17, 17, 18, 0, G::Startup, C::Painted, "blue arrow"),
+    line(T::Bullets, row(19, 1), 4, "tama_02.bmp", 1, 216, 17, 17, 18, 0, G::Startup, C::Painted, "blue arrow"),
+    line(T::Bullets, row(20, 1), 4, "tama_02.bmp", 107, 144, 16, 16, 18, 0, G::Startup, C::Painted, "green orb"),
+    line(T::Bullets, row(21, 1), 4, "tama_02.bmp", 107, 162, 16, 16, 18, 0, G::Startup, C::Painted, "green needle"),
+    line(T::Bullets, row(22, 1), 4, "tama_02.bmp", 107, 180, 16, 16, 18, 0, G::Startup, C::Painted, "green star"),
+    line(T::Bullets, row(23, 1), 4, "tama_02.bmp", 107, 198, 17, 17, 18, 0, G::Startup, C::Painted, "green big orb"),
+    line(T::Bullets, row(24, 1), 4, "tama_02.bmp", 107, 216, 17, 17, 18, 0, G::Startup, C::Painted, "green arrow"),
+    line(T::Bullets, row(27, 1), 4, "tama_02.bmp", 107, 216, 17, 17, 18, 0, G::Startup, C::Painted, "green arrow"),
+    line(T::Bullets, row(28, 1), 4, "tama_02.bmp", 107, 216, 17, 17, 18, 0, G::Startup, C::Painted, "green arrow"),
+    line(T::Bullets, row(29, 1), 4, "tama_02.bmp", 107, 216, 17, 17, 18, 0, G::Startup, C::Painted, "green arrow"),
+    grid(T::Bullets, row(0, 8), 8, 4, 1, 4, "tama_02.bmp", 107, 1, 28, 28, 29, 0, 0, 29, G::Startup, C::Painted,
+         "bullet vanishing"),
+    line(T::Bullets, row(5), 3, "tama_02.bmp", 230, 1, 52, 34, 0, 35, G::Startup, C::Painted, "big muzzle flash",
+         160),
+    line(T::Bullets, row(5, 1), 2, "tama_02.bmp", 283, 1, 35, 17, 36, 0, G::Startup, C::Painted, "red capsule"),
+    line(T::Bullets, row(15, 1), 2, "tama_02.bmp", 283, 36, 35, 17, 36, 0, G::Startup, C::Painted, "blue capsule"),
+    line(T::Bullets, row(25, 1), 2, "tama_02.bmp", 283, 71, 35, 17, 36, 0, G::Startup, C::Painted, "green capsule"),
+    line(T::Bullets, row(6), 3, "tama_02.bmp", 230, 106, 52, 34, 0, 35, G::Startup, C::Painted, "big muzzle flash",
+         160),
+    line(T::Bullets, row(6, 1), 2, "tama_02.bmp", 283, 106, 33, 33, 34, 0, G::Startup, C::Painted, "red giant orb"),
+    line(T::Bullets, row(16, 1), 2, "tama_02.bmp", 283, 141, 33, 33, 34, 0, G::Startup, C::Painted,
+         "blue giant orb"),
+    line(T::Bullets, row(26, 1), 2, "tama_02.bmp", 283, 176, 33, 33, 34, 0, G::Startup, C::Painted,
+         "green giant orb"),
+    line(T::Bullets, row(45), 2, "tama_02.bmp", 360, 1, 28, 80, 29, 0, G::Startup, C::Painted, "growing bar"),
+    one(T::Bullets, row(46), "tama_02.bmp", 360, 82, 29, 29, G::Startup, C::Painted, "laser muzzle"),
+    one(T::Bullets, row(46, 1), "tama_02.bmp", 360, 112, 58, 12, G::Startup, C::Painted, "laser segment"),
+
+    // Stage sheets: placeholders until each stage's cast is painted.
+    STAGE_PLACEHOLDERS(1), STAGE_PLACEHOLDERS(2), STAGE_PLACEHOLDERS(3), STAGE_PLACEHOLDERS(4),
+    STAGE_PLACEHOLDERS(5), STAGE_PLACEHOLDERS(6), STAGE_PLACEHOLDERS(7),
+    STAGE_SCENERY(1), STAGE_SCENERY(3), STAGE_SCENERY(4), STAGE_SCENERY(6),
+    grid(T::Scenery, 1, 39, 10, 1, 10, "stage2data.bmp", 0, 0, 128, 128, 128, 0, 0, 128, G::Stage2, C::Placeholder,
+         "stage 2 scenery"),
+    grid(T::Scenery, 40, 40, 10, 1, 10, "stage2data2.bmp", 0, 0, 128, 128, 128, 0, 0, 128, G::Stage2,
+         C::Placeholder, "stage 2 scenery"),
+    line(T::Blasts, row(6), 4, "stage2data2.bmp", 1, 513, 105, 102, 106, 0, G::Stage2, C::Placeholder,
+         "stage 2 burning debris"),
+    grid(T::Blasts, row(5), 12, 3, 1, 3, "bak4.bmp", 1, 1, 198, 312, 200, 0, 0, 313, G::Stage2, C::Placeholder,
+         "stage 2 tall explosion"),
+    line(T::Stage7Player, 0, 4, "jiki_taiki.bmp", 1, 1, 152, 120, 0, 121, G::Stage7, C::Placeholder,
+         "stage 7 craft glow"),
+    line(T::Stage7Player, 4, 4, "jiki_taiki.bmp", 154, 1, 198, 315, 199, 0, G::Stage7, C::Placeholder,
+         "stage 7 target marker"),
+
+    // Screens.
+    one(T::Screen, screen_pic::splash, "titleback.bmp", 0, 23, 410, 65, G::Splash, C::Painted, "loading splash"),
+    one(T::Screen, screen_pic::title_footer, "titleback.bmp", 0, 0, 320, 22, G::Title, C::Painted, "title footer"),
+    one(T::Screen, screen_pic::title_logo, "titlelogo.bmp", 1, 1, 360, 150, G::Title, C::Painted, "KORVANE logo"),
+    one(T::Screen, screen_pic::title_logo, "titlelogo.bmp", 1, 1, 360, 150, G::OpeningDemo, C::Painted,
+        "KORVANE logo"),
+    one(T::Screen, screen_pic::replay_prompt, "titlelogo.bmp", 0, 179, 402, 89, G::EndScreen, C::Painted,
+        "save-the-replay prompt"),
+    one(T::Screen, screen_pic::weapon_marker, "select_2.bmp", 0, 0, 152, 41, G::Title, C::Painted, "weapon marker"),
+    one(T::Screen, screen_pic::weapon_row_light, "select_2.bmp", 0, 42, 630, 82, G::Title, C::Painted,
+        "weapon row highlight"),
+    line(T::Screen, screen_pic::weapon_main, 4, "weapon_main.bmp", 1, 1, 619, 130, 0, 131, G::Title, C::Painted,
+         "main weapon plates"),
+    line(T::Screen, screen_pic::weapon_sub, 4, "weapon_sub.bmp", 1, 1, 619, 130, 0, 131, G::Title, C::Painted,
+         "sub weapon plates"),
+    line(T::Screen, screen_pic::weapon_charge, 4, "weapon_charge.bmp", 1, 1, 619, 130, 0, 131, G::Title, C::Painted,
+         "charge weapon plates"),
+    one(T::Screen, screen_pic::rotation_panel, "rota.bmp", 0, 0, 350, 340, G::Title, C::Painted, "aiming senses"),
+    one(T::Screen, screen_pic::rotation_light, "rota.bmp", 351, 0, 150, 340, G::Title, C::Painted,
+        "aiming sense highlight"),
+#define EMBLEM_PIECES(g)                                                                                            \
+  grid(T::Screen, screen_pic::emblem_icon, 16, 4, 1, 4, "emb.bmp", 246, 1, 29, 34, 30, 0, 0, 35, g, C::Painted,     \
+       "emblem icons, kind by column, level by line"),                                                              \
+      line(T::Screen, screen_pic::emblem_level, 4, "emb.bmp", 1, 49, 66, 24, 0, 25, g, C::Painted, "level labels"), \
+      line(T::Screen, screen_pic::emblem_title, 4, "emb.bmp", 68, 49, 177, 24, 0, 25, g, C::Painted,                \
+           "emblem kind titles"),                                                                                   \
+      line(T::Screen, screen_pic::emblem_text, 4, "emb.bmp", 1, 197, 188, 56, 0, 57, g, C::Painted,                 \
+           "emblem descriptions"),                                                                                  \
+      line(T::Screen, screen_pic::emblem_level_note, 4, "emb.bmp", 251, 141, 58, 17, 59, 0, g, C::Painted,          \
+           "level notes"),                                                                                          \
+      grid(T::Screen, screen_pic::emblem_score_note, 4, 2, 1, 2, "emb.bmp", 251, 159, 88, 17, 89, 0, 0, 18, g,      \
+           C::Painted, "clear scores by level"),                                                                    \
+      one(T::Screen, screen_pic::emblem_header_one, "emb.bmp", 1, 1, 215, 23, g, C::Painted, "NEW EMBLEM"),         \
+      one(T::Screen, screen_pic::emblem_header_many, "emb.bmp", 1, 25, 215, 23, g, C::Painted, "NEW EMBLEMS"),      \
+      one(T::Screen, screen_pic::emblem_plate, "emb.bmp", 109, 149, 141, 47, g, C::Painted, "announcement plate"),  \
+      one(T::Screen, screen_pic::emblem_page_header, "emb.bmp", 1, 149, 107, 28, g, C::Painted, "EMBLEMS header"),  \
+      one(T::Screen, screen_pic::emblem_grid, "emb.bmp", 190, 197, 202, 228, g, C::Painted, "emblem grid"),         \
+      one(T::Screen, screen_pic::emblem_empty_cell, "emb.bmp", 366, 47, 41, 45, g, C::Painted, "empty cell"),       \
+      one(T::Screen, screen_pic::emblem_cursor, "emb.bmp", 366, 1, 45, 45, g, C::Painted, "cursor frame")
+    EMBLEM_PIECES(G::Title),
+    EMBLEM_PIECES(G::EmblemScreen),
+#undef EMBLEM_PIECES
+};
+const int sprite_run_count = sizeof sprite_runs / sizeof sprite_runs[0];
+
+#undef STAGE_PLACEHOLDERS
+#undef STAGE_SCENERY
+
+SpriteRect run_rect(const SpriteRun& run, int i) {
+  int along = run.per_line > 0 ? i % run.per_line : i;
+  int across = run.per_line > 0 ? i / run.per_line : 0;
+  return SpriteRect{run.sheet, run.x + along * run.dx + across * run.line_dx, run.y + along * run.dy + across * run.line_dy,
+                    run.w, run.h};
+}
+
+SpriteRect sprite_rect(SpriteTable table, int entry) {
+  for (int r = 0; r < sprite_run_count; ++r) {
+    const SpriteRun& run = sprite_runs[r];
+    if (run.table != table) continue;
+    for (int i = 0; i < run.count; ++i)
+      if (run_entry(run, i) == entry) return run_rect(run, i);
+  }
+  return SpriteRect{nullptr, 0, 0, 0, 0};
+}
