@@ -131,7 +131,9 @@ TEST_F(Effects, PuffsLast32FramesAndRingsGrowTo180) {
     for (GameObject* s = smoke_list.head; s; s = s->next) {
       puff |= s->kind == 1;
       ring |= s->kind == 2;
-      if (s->kind == 2 && s->counter == 50) EXPECT_EQ(s->hit_w[0], 180);
+      if (s->kind == 2 && s->counter == 50) {
+        EXPECT_EQ(s->hit_w[0], 180);
+      }
     }
     puff_frames += puff;
     ring_frames += ring;

@@ -1,6 +1,7 @@
 #include "app/frame.h"
 
 #include "app/audio.h"
+#include "app/driver.h"
 #include "app/game_state.h"
 #include "app/input_script.h"
 #include "platform/platform.h"
@@ -19,6 +20,7 @@ int end_frame() {
     loadout[0] = loadout[1] = loadout[2] = 0;
     return -1;
   }
+  before_flip();
   flip_screen();
   wait_until_ms(frame_mark + 17);
   frame_mark = clock_ms();

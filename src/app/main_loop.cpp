@@ -7,6 +7,8 @@
 #include <cstring>
 
 #include "app/audio.h"
+#include "app/autopilot.h"
+#include "app/driver.h"
 #include "app/frame.h"
 #include "app/game_state.h"
 #include "app/input.h"
@@ -142,7 +144,14 @@ void run_start() {
   respawn_guard = 0;
   input_index = 32;
   transfer_loadout();
+  if (play_kind == PlayKind::StageSelect) {
+    dyn_rank = 2 * select_rank;
+    shield_level = static_cast<int16_t>(select_shield);
+    power = static_cast<int16_t>(15 * select_power);
+  }
   compute_gauge();
+  reset_autopilot();
+  reset_run_counters();
 }
 
 bool stage_start() {
@@ -185,6 +194,7 @@ bool stage_start() {
 
   set_player_stage_defaults();
   held_shot = 1;
+  if (current_stage > last_stage_reached) last_stage_reached = current_stage;
   return true;
 }
 
@@ -236,6 +246,7 @@ bool frame_loop_pass() {
   if (!frozen) step_world();
   if (!stage_over) draw_play_screen();
   if (end_frame() == -1) return false;
+  if (after_play_frame()) return false;
   if (quit_requested) {
     exit_requested = 1;
     stage_over = 1;
@@ -278,6 +289,29 @@ bool frame_loop_pass() {
 void frame_loop() {
   while (frame_loop_pass()) {
   }
+}
+
+void play_run() {
+  run_start();
+  while (current_stage > 0) {
+    if (!stage_start()) break;
+    const int32_t stage = started_stage;
+    frame_loop();
+    stage_end(stage);
+    if (quit_requested || exit_requested || current_stage <= 0) break;
+  }
+}
+
+void run_direct() {
+  prepare_direct_run(command_line);
+  const int16_t rotation_before = rotation_option;
+  play_run();
+  if (play_kind == PlayKind::Replay) rotation_option = rotation_before;
+  std::printf("%s\n", run_summary().c_str());
+  if (!command_line.record.empty() && !save_replay_to(command_line.record))
+    std::fprintf(stderr, "korvane: cannot write %s\n", command_line.record.c_str());
+  empty_stage_lists();
+  empty_list(rear_setpiece_list);
 }
 
 void stage_end(int32_t stage) {
@@ -330,8 +364,11 @@ int program_main(int argc, char** argv) {
   options.fullscreen = fullscreen ? 1 : 0;
   options.root = command_line.root;
   if (platform_init(options) != 0) return -1;
-  frames_left = command_line.frames;
-  if (frames_left == 0) request_close();
+  // A direct run counts play frames itself; otherwise every frame counts.
+  if (command_line.run == DirectRun::None) {
+    frames_left = command_line.frames;
+    if (frames_left == 0) request_close();
+  }
   if (!command_line.input_script.empty()) {
     std::string error;
     if (!load_input_script(command_line.input_script, &error)) {
@@ -357,6 +394,12 @@ int program_main(int argc, char** argv) {
   loadout[0] = loadout[1] = loadout[2] = 0;
   load_bindings();
 
+  if (command_line.run != DirectRun::None) {
+    run_direct();
+    shutdown();
+    return 0;
+  }
+
   for (;;) {
     if (quit_requested || exit_requested) break;
     hit_count = 0;
@@ -367,14 +410,10 @@ int program_main(int argc, char** argv) {
     run_title();
     clear_replay_list();
     if (quit_requested || exit_requested) break;
-    run_start();
-    while (current_stage > 0) {
-      if (!stage_start()) break;
-      int32_t stage = started_stage;
-      frame_loop();
-      stage_end(stage);
-      if (quit_requested || exit_requested || current_stage <= 0) break;
-    }
+    // A replay brings its own rotation setting; the player's comes back after it.
+    const int16_t rotation_before = rotation_option;
+    play_run();
+    if (play_kind == PlayKind::Replay || play_kind == PlayKind::Sample) rotation_option = rotation_before;
     if (!run_end_step()) break;
   }
   shutdown();

@@ -20,24 +20,55 @@ bool read_int(const char* text, int64_t lo, int64_t hi, int64_t* out) {
 
 const char* usage_text() {
   return "Usage: korvane [options]\n"
-         "  --fullscreen          start in full screen without asking\n"
-         "  --windowed            start in a window without asking\n"
-         "  --headless            no window, no sound device, no pacing\n"
-         "  --root DIR            folder holding data/, option/ and replay/\n"
-         "  --frames N            stop after N frames\n"
-         "  --input-script FILE   headless key presses: lines of FRAME KEY down|up\n"
-         "  --help                show this text\n";
+         "  --fullscreen            start in full screen without asking\n"
+         "  --windowed              start in a window without asking\n"
+         "  --headless              no window, no sound device, no pacing\n"
+         "  --root DIR              folder holding data/, option/ and replay/\n"
+         "  --frames N              stop after N frames (play frames when a run is started below)\n"
+         "  --input-script FILE     headless key presses: lines of FRAME KEY down|up\n"
+         "\n"
+         "Start a run straight away (then exit with a summary line):\n"
+         "  --play-replay FILE      play a replay file from stage 1\n"
+         "  --stage N               a stage-select run from stage N (1..7)\n"
+         "  --normal                a normal run from stage 1, recorded as usual\n"
+         "  --difficulty D          0 easy, 1 normal, 2 hard, 3 insane (default 1)\n"
+         "  --loadout MSC           main, sub and charge weapon digits 0..3 (default 000)\n"
+         "  --power P --shield S --rank R\n"
+         "                          the stage selection's POWER 1..8, SHIELD 0..3, RANK 0..100\n"
+         "  --autopilot             a built-in pilot flies the craft\n"
+         "  --invincible            the craft takes no damage; no replay or record is written\n"
+         "  --record FILE           write the replay when the run ends or is stopped\n"
+         "  --screenshot-every N    write the screen as a PNG every N frames...\n"
+         "  --screenshot-dir DIR    ...into this folder (default: current folder)\n"
+         "  --checksum-every N      print the state checksum every N play frames\n"
+         "  --help                  show this text\n";
 }
 
 bool parse_command_line(int argc, char** argv, CommandLine& out) {
+  int runs_asked = 0;
   for (int i = 1; i < argc; ++i) {
     const char* a = argv[i];
-    auto value = [&](const char* name) -> const char* {
+    auto value = [&]() -> const char* {
       if (i + 1 >= argc) {
-        out.error = std::string(name) + " needs a value";
+        out.error = std::string(a) + " needs a value";
         return nullptr;
       }
       return argv[++i];
+    };
+    auto number = [&](int64_t lo, int64_t hi, int64_t* target) {
+      const char* v = value();
+      if (!v) return false;
+      if (!read_int(v, lo, hi, target)) {
+        out.error = std::string(a) + " needs a whole number from " + std::to_string(lo) + " to " + std::to_string(hi);
+        return false;
+      }
+      return true;
+    };
+    auto small = [&](int64_t lo, int64_t hi, int* target) {
+      int64_t v = 0;
+      if (!number(lo, hi, &v)) return false;
+      *target = static_cast<int>(v);
+      return true;
     };
     if (!std::strcmp(a, "--help") || !std::strcmp(a, "-h")) {
       out.help = true;
@@ -48,24 +79,68 @@ bool parse_command_line(int argc, char** argv, CommandLine& out) {
     } else if (!std::strcmp(a, "--headless")) {
       out.headless = true;
     } else if (!std::strcmp(a, "--root")) {
-      const char* v = value(a);
+      const char* v = value();
       if (!v) return false;
       out.root = v;
     } else if (!std::strcmp(a, "--frames")) {
-      const char* v = value(a);
-      if (!v) return false;
-      if (!read_int(v, 0, INT64_MAX, &out.frames)) {
-        out.error = "--frames needs a whole number of frames";
-        return false;
-      }
+      if (!number(0, INT64_MAX, &out.frames)) return false;
     } else if (!std::strcmp(a, "--input-script")) {
-      const char* v = value(a);
+      const char* v = value();
       if (!v) return false;
       out.input_script = v;
+    } else if (!std::strcmp(a, "--play-replay")) {
+      const char* v = value();
+      if (!v) return false;
+      out.replay_file = v;
+      out.run = DirectRun::Replay;
+      ++runs_asked;
+    } else if (!std::strcmp(a, "--stage")) {
+      if (!small(1, 7, &out.stage)) return false;
+      out.run = DirectRun::StageSelect;
+      ++runs_asked;
+    } else if (!std::strcmp(a, "--normal")) {
+      out.run = DirectRun::Normal;
+      ++runs_asked;
+    } else if (!std::strcmp(a, "--difficulty")) {
+      if (!small(0, 3, &out.difficulty)) return false;
+    } else if (!std::strcmp(a, "--loadout")) {
+      const char* v = value();
+      if (!v) return false;
+      if (std::strlen(v) != 3 || v[0] < '0' || v[0] > '3' || v[1] < '0' || v[1] > '3' || v[2] < '0' || v[2] > '3') {
+        out.error = "--loadout needs three digits 0..3 (main, sub, charge)";
+        return false;
+      }
+      for (int k = 0; k < 3; ++k) out.loadout[k] = v[k] - '0';
+    } else if (!std::strcmp(a, "--power")) {
+      if (!small(1, 8, &out.power)) return false;
+    } else if (!std::strcmp(a, "--shield")) {
+      if (!small(0, 3, &out.shield)) return false;
+    } else if (!std::strcmp(a, "--rank")) {
+      if (!small(0, 100, &out.rank)) return false;
+    } else if (!std::strcmp(a, "--autopilot")) {
+      out.autopilot = true;
+    } else if (!std::strcmp(a, "--invincible")) {
+      out.invincible = true;
+    } else if (!std::strcmp(a, "--record")) {
+      const char* v = value();
+      if (!v) return false;
+      out.record = v;
+    } else if (!std::strcmp(a, "--screenshot-every")) {
+      if (!number(1, INT64_MAX, &out.screenshot_every)) return false;
+    } else if (!std::strcmp(a, "--screenshot-dir")) {
+      const char* v = value();
+      if (!v) return false;
+      out.screenshot_dir = v;
+    } else if (!std::strcmp(a, "--checksum-every")) {
+      if (!number(1, INT64_MAX, &out.checksum_every)) return false;
     } else {
       out.error = std::string("unknown option: ") + a;
       return false;
     }
+  }
+  if (runs_asked > 1) {
+    out.error = "choose one of --play-replay, --stage and --normal";
+    return false;
   }
   return true;
 }

@@ -4,14 +4,34 @@
 #include <cstdint>
 #include <string>
 
+enum class DirectRun { None, Replay, StageSelect, Normal };
+
 struct CommandLine {
   bool help = false;
   bool headless = false;
-  int fullscreen = -1;   // -1 ask, 0 windowed, 1 full screen
-  std::string root;      // folder with data/, option/ and replay/
-  int64_t frames = -1;   // stop after this many frames (-1: never)
+  int fullscreen = -1;       // -1 ask, 0 windowed, 1 full screen
+  std::string root;          // folder with data/, option/ and replay/
+  int64_t frames = -1;       // stop after this many frames (play frames in a direct run)
   std::string input_script;  // headless key presses by frame
-  std::string error;     // set when the command line cannot be used
+
+  // A run started straight away, as the title would start it.
+  DirectRun run = DirectRun::None;
+  std::string replay_file;   // --play-replay
+  int difficulty = 1;
+  int stage = 1;             // --stage
+  int loadout[3] = {0, 0, 0};
+  int power = 1;             // the stage selection's POWER 1..8
+  int shield = 0;            // SHIELD 0..3
+  int rank = 0;              // RANK 0..100
+
+  bool autopilot = false;
+  bool invincible = false;
+  std::string record;        // write the replay buffer here when the run ends
+  int64_t screenshot_every = 0;
+  std::string screenshot_dir = ".";
+  int64_t checksum_every = 0;
+
+  std::string error;         // set when the command line cannot be used
 };
 
 extern CommandLine command_line;

@@ -62,6 +62,8 @@ constexpr int key_file_role[7] = {bind_left, bind_right, bind_up, bind_down, bin
 
 }  // namespace
 
+bool records_enabled() { return !invincible_craft; }
+
 void load_records() {
   for (int d = 0; d < 4; ++d) {
     read_value(numbered("option", "score", d), &hi_score[d]);
@@ -96,16 +98,19 @@ void load_bindings() {
 
 void load_rotation() { read_value(game_path("option/rota.dat"), &rotation_option); }
 
-void save_hi_score(int d) { write_value(numbered("option", "score", d), hi_score[d], false); }
+void save_hi_score(int d) {
+  if (records_enabled()) write_value(numbered("option", "score", d), hi_score[d], false);
+}
 
 void save_stage_reached(int d) {
-  if (play_kind == PlayKind::Replay || play_kind == PlayKind::Sample) return;
+  if (play_kind == PlayKind::Replay || play_kind == PlayKind::Sample || !records_enabled()) return;
   if (current_stage >= 7 || stage_reached[d] >= current_stage + 1) return;
   stage_reached[d] = current_stage + 1;
   write_value(numbered("option", "start", d), stage_reached[d], false);
 }
 
 void save_clear_records(int d) {
+  if (!records_enabled()) return;
   write_value(numbered("option", "clear", d), clear_flag[d], false);
   write_value(numbered("option", "clearMain", d), clear_main[d], false);
   write_value(numbered("option", "clearSub", d), clear_sub[d], false);

@@ -14,6 +14,9 @@ extern int16_t clear_nodamage[4];
 extern int16_t seen_clear[4][6];
 extern uint8_t emblem_flag[4][4];
 
+// False during test aids (an invincible craft): such runs write nothing.
+bool records_enabled();
+
 void load_records();
 void load_bindings();
 void load_rotation();

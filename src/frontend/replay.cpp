@@ -1,33 +1,121 @@
-// Replays: the loadout, the rotation setting and one InputBits byte per frame.
+// Replays: the loadout and rotation setting, then one InputBits byte per
+// simulated frame. All randomness comes from one seeded generator called in
+// a fixed order, so feeding the bytes back reproduces the run exactly.
 #include "frontend/replay.h"
 
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+
+#include "app/autopilot.h"
 #include "app/game_state.h"
 #include "app/input.h"
+#include "app/options.h"
+#include "frontend/records.h"
+#include "platform/platform.h"
 #include "play/player.h"
 
 int8_t replay_buffer[replay_size] = {'0', '0', '0', '0'};
 std::vector<std::string> replay_names;
 
+namespace {
+
+constexpr int max_replays = 1000;
+constexpr int8_t missing_byte = 48;  // shot and charge held
+const char* const level_names[4] = {"easy", "normal", "hard", "insane"};
+
+bool ends_with_rpy(const std::string& name) {
+  if (name.size() < 4) return false;
+  std::string tail = name.substr(name.size() - 4);
+  for (char& c : tail) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return tail == ".rpy";
+}
+
+bool playing_back() { return play_kind == PlayKind::Replay || play_kind == PlayKind::Sample; }
+
+}  // namespace
+
+const char* level_name(int d) { return level_names[d >= 0 && d < 4 ? d : 1]; }
+
 void transfer_loadout() {
   int16_t* values[4] = {&loadout[0], &loadout[1], &loadout[2], &rotation_option};
-  for (int16_t* v : values) {
+  for (int i = 0; i < 4; ++i) {
     ++input_index;
-    if (play_kind == PlayKind::Normal)
-      replay_buffer[input_index] = static_cast<int8_t>(*v % 255);
-    else if (play_kind == PlayKind::Replay || play_kind == PlayKind::Sample)
-      *v = replay_buffer[input_index];
+    if (play_kind == PlayKind::Normal) {
+      replay_buffer[input_index] = static_cast<int8_t>(*values[i] % 255);
+    } else if (playing_back()) {
+      int16_t v = replay_buffer[input_index];
+      // A weapon number outside 0..3 (a cut-off file holds 48s there)
+      // would reach past every weapon table: it becomes weapon 0.
+      if (i < 3 && (v < 0 || v > 3)) v = 0;
+      *values[i] = v;
+    }
   }
 }
 
 int replay_frame_input() {
   ++input_index;
-  if (play_kind == PlayKind::Replay || play_kind == PlayKind::Sample) return replay_buffer[input_index];
-  int in = read_input();
-  if (play_kind == PlayKind::Normal) replay_buffer[input_index] = static_cast<int8_t>((in & 0xFF) % 255);
+  const bool in_buffer = input_index >= 0 && input_index < replay_size;
+  if (playing_back()) return in_buffer ? replay_buffer[input_index] : 0;
+  const int in = autopilot_enabled() ? autopilot_input() : read_input();
+  if (play_kind == PlayKind::Normal && in_buffer) replay_buffer[input_index] = static_cast<int8_t>((in & 0xFF) % 255);
   return in;
 }
 
-int list_replays() { return 0; }
-void load_replay(const std::string&) {}
-void save_replay() {}
+int list_replays() {
+  replay_names.clear();
+  const std::string folder = game_path(std::string("replay/") + level_name(difficulty));
+  for (const std::string& name : list_files(folder, "*.rpy")) {
+    if (static_cast<int>(replay_names.size()) >= max_replays) break;
+    if (name.size() < 4 || name.size() > 28 || !ends_with_rpy(name)) continue;
+    replay_names.push_back(name);
+  }
+  return static_cast<int>(replay_names.size());
+}
+
+void load_replay(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  size_t got = 0;
+  if (in) {
+    in.read(reinterpret_cast<char*>(replay_buffer), replay_size);
+    got = static_cast<size_t>(in.gcount());
+  }
+  std::memset(replay_buffer + got, missing_byte, replay_size - got);
+}
+
+std::string replay_file_name() {
+  char name[96];
+  std::snprintf(name, sizeof name, "%s_%03d_%09d.rpy", level_name(difficulty),
+                loadout[0] * 100 + loadout[1] * 10 + loadout[2], run_score);
+  return name;
+}
+
+bool save_replay_to(const std::string& path) {
+  // Written beside its final name and renamed into place, so a crash never
+  // leaves a cut-off replay.
+  const std::string temporary = path + ".part";
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    out.write(reinterpret_cast<const char*>(replay_buffer), replay_size);
+    out.close();
+    if (!out) {
+      std::remove(temporary.c_str());
+      return false;
+    }
+  }
+  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+    std::remove(temporary.c_str());
+    return false;
+  }
+  return true;
+}
+
+void save_replay() {
+  if (!records_enabled()) return;
+  const std::string folder = game_path(std::string("replay/") + level_name(difficulty));
+  if (!make_folders(folder)) return;
+  save_replay_to(folder + "/" + replay_file_name());
+}
+
 void clear_replay_list() { replay_names.clear(); }

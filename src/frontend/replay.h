@@ -9,10 +9,17 @@ constexpr int replay_size = 216000;
 extern int8_t replay_buffer[replay_size];
 extern std::vector<std::string> replay_names;
 
+// "easy", "normal", "hard", "insane": the folder of a level's replays.
+const char* level_name(int d);
+
 void transfer_loadout();
 // This frame's InputBits for the player update (records or plays back).
 int replay_frame_input();
 int list_replays();
 void load_replay(const std::string& path);
 void save_replay();
+// The name a replay of the current run is saved under.
+std::string replay_file_name();
+// Writes the buffer to path (through a temporary file); false on failure.
+bool save_replay_to(const std::string& path);
 void clear_replay_list();

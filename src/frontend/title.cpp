@@ -13,6 +13,10 @@
 #include "platform/platform.h"
 #include "play/scroll.h"
 
+int32_t select_rank = 0;
+int32_t select_power = 1;
+int32_t select_shield = 0;
+
 namespace {
 
 constexpr int cursor_sound = 7;

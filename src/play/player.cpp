@@ -36,6 +36,7 @@ int32_t gauge_max = 1100;
 int32_t attack_length = 170;
 int16_t loadout[3] = {0, 0, 0};
 int16_t rotation_option = 0;
+bool invincible_craft = false;
 
 namespace {
 
@@ -300,7 +301,7 @@ void update_dyn_rank(ObjectList& list) {
 
 void damage_player(ObjectList& effects, ObjectList& list, int32_t amount) {
   GameObject& p = list.tmpl;
-  if (p.hp < 1) return;
+  if (p.hp < 1 || invincible_craft) return;
   bool absorbed = false;
   if (shield_level >= 2) {
     shield_level = 1;

@@ -30,6 +30,8 @@ extern int32_t gauge_max;
 extern int32_t attack_length;
 extern int16_t loadout[3];       // main, sub, charge weapon 0..3
 extern int16_t rotation_option;  // > 0 reverses the aiming sense
+// A test aid: the craft takes no damage (and the run writes no records).
+extern bool invincible_craft;
 
 // Meanings of the craft's record fields.
 inline int32_t& lean() { return player.scale; }           // -20..20

@@ -1,0 +1,94 @@
+#include "app/driver.h"
+
+#include <cinttypes>
+#include <cstdio>
+
+#include "app/autopilot.h"
+#include "app/checksum.h"
+#include "app/game_state.h"
+#include "frontend/replay.h"
+#include "frontend/title.h"
+#include "platform/platform.h"
+#include "play/player.h"
+
+int64_t play_frames = 0;
+int32_t last_stage_reached = 0;
+
+namespace {
+
+int64_t frames_shown = 0;
+
+const char* run_end_name(RunEnd e) {
+  switch (e) {
+    case RunEnd::GameOver: return "GameOver";
+    case RunEnd::AllClear: return "AllClear";
+    default: return "None";
+  }
+}
+
+}  // namespace
+
+void reset_run_counters() {
+  play_frames = 0;
+  last_stage_reached = 0;
+}
+
+void prepare_direct_run(const CommandLine& c) {
+  difficulty = c.difficulty;
+  run_end = RunEnd::None;
+  for (int i = 0; i < 3; ++i) loadout[i] = static_cast<int16_t>(c.loadout[i]);
+  switch (c.run) {
+    case DirectRun::Replay:
+      current_stage = 1;
+      play_kind = PlayKind::Replay;
+      load_replay(c.replay_file);
+      break;
+    case DirectRun::StageSelect:
+      current_stage = c.stage;
+      play_kind = PlayKind::StageSelect;
+      select_power = c.power;
+      select_shield = c.shield;
+      select_rank = c.rank;
+      break;
+    case DirectRun::Normal:
+    case DirectRun::None:
+      current_stage = 1;
+      play_kind = PlayKind::Normal;
+      break;
+  }
+  set_autopilot(c.autopilot);
+  invincible_craft = c.invincible;
+}
+
+bool after_play_frame() {
+  ++play_frames;
+  if (current_stage > last_stage_reached) last_stage_reached = current_stage;
+  if (command_line.checksum_every > 0 && play_frames % command_line.checksum_every == 0)
+    std::printf("frame %" PRId64 " checksum %016" PRIx64 "\n", play_frames, state_checksum());
+  if (command_line.run != DirectRun::None && command_line.frames > 0 && play_frames >= command_line.frames &&
+      current_stage > 0) {
+    // The frame limit stops the run as the reset key would.
+    stage_over = 1;
+    current_stage = 0;
+    return true;
+  }
+  return false;
+}
+
+void before_flip() {
+  ++frames_shown;
+  if (command_line.screenshot_every <= 0) return;
+  const int64_t n = command_line.run != DirectRun::None ? play_frames + 1 : frames_shown;
+  if (n % command_line.screenshot_every != 0) return;
+  char name[64];
+  std::snprintf(name, sizeof name, "/frame_%07" PRId64 ".png", n);
+  save_screenshot(command_line.screenshot_dir + name);
+}
+
+std::string run_summary() {
+  char line[256];
+  std::snprintf(line, sizeof line,
+                "frames %" PRId64 " stage %d end %s score %d lives %d hits %d checksum %016" PRIx64, play_frames,
+                last_stage_reached, run_end_name(run_end), run_score, life(), hit_count, state_checksum());
+  return line;
+}
