@@ -84,8 +84,8 @@ TEST_F(Items, NoBonusScoreWhileTheBossIsHere) {
 }
 
 TEST_F(Items, AnUntouchedItemDriftsHoversAndLeaves) {
-  player.x = -300 * 1024;  // far away
-  GameObject* i = drop_item(0, 100 * 1024, 0);
+  player.y = 200 * 1024;  // never within reach of the item's row
+  GameObject* i = drop_item(0, 100 * 1024, -150 * 1024);
   int32_t x = i->x;
   for (int f = 0; f < 19; ++f) update_items();
   EXPECT_GT(i->x, x);  // moving right against the scroll
@@ -105,7 +105,7 @@ TEST_F(Items, AttractionWithin120PxUntilTheCraftDies) {
   GameObject* i = drop_item(0, 150 * 1024, 0);
   update_items();
   EXPECT_EQ(i->work_i[0], 0);
-  i->x = 120 * 1024;
+  i->x = 115 * 1024;  // it drifts 2.5 px right before it looks: 117.5 px away
   update_items();
   EXPECT_EQ(i->work_i[0], 1);
   i->x = 400 * 1024;  // keeps homing beyond 120 px
