@@ -347,15 +347,9 @@ void master(dsp::Stereo& mix, float loudness_db, float ceiling_db) {
   // Reach the loudness, but never push peaks more than 5 dB into the knee.
   double gain = db_to_gain(loudness_db) / rms;
   gain = std::min(gain, ceiling * db_to_gain(5.0) / peak);
-  const double knee = ceiling * 0.6;
-  auto shape = [&](float x) {
-    double a = std::fabs(x * gain);
-    if (a > knee) a = knee + (ceiling - knee) * std::tanh((a - knee) / (ceiling - knee));
-    return static_cast<float>(x < 0 ? -a : a);
-  };
   for (std::size_t i = 0; i < n; ++i) {
-    mix.l[i] = shape(mix.l[i]);
-    mix.r[i] = shape(mix.r[i]);
+    mix.l[i] = soft_limit(static_cast<float>(mix.l[i] * gain), ceiling);
+    mix.r[i] = soft_limit(static_cast<float>(mix.r[i] * gain), ceiling);
   }
 }
 

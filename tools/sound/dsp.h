@@ -214,6 +214,15 @@ inline float soft_clip(float x) {
   return x * (27.0f + x2) / (27.0f + 9.0f * x2);
 }
 
+// A limiter's transfer curve: linear up to 60 % of `ceiling`, then bending
+// smoothly so that no output ever exceeds the ceiling.
+inline float soft_limit(float x, double ceiling) {
+  const double knee = ceiling * 0.6;
+  double a = std::fabs(x);
+  if (a > knee) a = knee + (ceiling - knee) * std::tanh((a - knee) / (ceiling - knee));
+  return static_cast<float>(x < 0 ? -a : a);
+}
+
 // A stereo sample buffer. A looping buffer wraps writes past its end around
 // to its start, so the tails of the last notes ring on into the first bar.
 struct Stereo {

@@ -87,7 +87,7 @@ struct Song {
   int echo_steps = 3;          // echo time in sixteenth notes
   float echo_feedback = 0.35f;
   float duck_depth = 0.0f;     // 0..1, how far ducked parts dip on each kick
-  float loudness_db = -15.0f;  // target RMS of the finished mix
+  float loudness_db = -17.0f;  // target RMS of the finished mix
 };
 
 // A song's parts with their everyday mix settings, for the scores to adjust.
