@@ -1,0 +1,16 @@
+// Pictures shared between the painting files.
+#pragma once
+
+#include <cairo.h>
+
+#include "draw.h"
+
+// One frame (0..11) of an explosion filling a size x size cell: a white
+// flash, a fireball that expands and cools, then smoke that breaks up.
+void paint_explosion(cairo_t* cr, double size, int frame, uint32_t seed);
+// A plasma burst (frames 0..3) for bursts drawn additively.
+void paint_plasma_burst(cairo_t* cr, double w, double h, int frame, Rgb colour, uint32_t seed);
+// The explosion pictures that live on effect.bmp (blast rows 3, 7, 8 and the smoke puffs).
+void paint_effect_blasts(cairo_t* cr);
+// A star outline path.
+void star_shape(cairo_t* cr, double cx, double cy, double r_out, double r_in, int points, double turn);
