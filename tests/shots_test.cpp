@@ -7,6 +7,7 @@
 
 #include "app/game_state.h"
 #include "bosses/setpieces.h"
+#include "enemies/stage_script.h"
 #include "play/game_math.h"
 #include "play/objects.h"
 #include "play/player.h"
@@ -280,4 +281,200 @@ TEST_F(Shots, LaserBurstFiresEightSegmentsThenRests) {
   ASSERT_GE(spawn_frames.size(), 9u);
   for (int i = 0; i < 8; ++i) EXPECT_EQ(spawn_frames[i], 3 * i);
   EXPECT_EQ(spawn_frames[8], 48);
+}
+
+TEST_F(Shots, ImpactSparkLastsFifteenFrames) {
+  ASSERT_EQ(spawn_main_shot(0, 0, 1, player.x + 41 * px, player.y), 1);
+  add_target(enemy_list, shots.shot_x[0], shots.shot_y[0], 1000);
+  update_shots();  // launch and strike
+  ASSERT_EQ(shots.shot_state[0], 5);
+  int frames = 1;
+  while (shots.shot_state[0] != 0 && frames < 50) {
+    EXPECT_EQ(shots.shot_frame[0], 5 + frames / 5)
+        << "frame " << frames;
+    update_shots();
+    ++frames;
+  }
+  EXPECT_EQ(frames, 15);
+}
+
+TEST_F(Shots, ChargeBeamSparkStaysLevelWithTheCraftAndFlickers) {
+  loadout[2] = 0;
+  fire_charge_pulse();
+  const int s = first_charge_slot;
+  update_shots();
+  add_target(enemy_list, shots.shot_x[s], shots.shot_y[s], 1000);
+  update_shots();
+  ASSERT_EQ(shots.shot_state[s], 5);
+  const int32_t x = shots.shot_x[s], y = shots.shot_y[s];
+  int frames = 1;
+  while (shots.shot_state[s] != 0 && frames < 50) {
+    player.x += 3 * px;  // the craft climbs and moves on; the spark only follows it up and down
+    player.y -= 2 * px;
+    update_shots();
+    ++frames;
+    if (shots.shot_state[s] == 0) break;
+    EXPECT_EQ(shots.shot_y[s], y - 2 * px * (frames - 1));
+    EXPECT_EQ(shots.shot_x[s], x);
+    EXPECT_EQ(shots.shot_frame[s], shots.shot_counter[s] % 2 == 0 ? 8 : shots.shot_step[s]);
+  }
+  EXPECT_EQ(frames, 15);
+}
+
+TEST_F(Shots, FanNeedsSevenFreeSlotsEightApart) {
+  struct Case { std::vector<int> busy; int first; } cases[] = {
+      {{}, 0}, {{48}, 1}, {{0, 9}, 2}, {{8, 17, 26}, 3}, {{0, 1, 2, 3}, -1}, {{4, 5, 6, 7}, 0},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    loadout[0] = 3;
+    subweapon_cooldown = 100;
+    power = 15;  // four starting slots
+    for (int s : c.busy) shots.shot_state[s] = 2;
+    fire_main_and_sub(0);
+    if (c.first < 0) {
+      EXPECT_EQ(main_cooldown, 0);
+      EXPECT_EQ(busy_slots(0, first_sub_slot - 1), static_cast<int>(c.busy.size()));
+      continue;
+    }
+    EXPECT_GT(main_cooldown, 0);
+    for (int k = 0; k < 7; ++k) {
+      const int s = c.first + 8 * k;
+      EXPECT_EQ(shots.shot_state[s], 1) << "slot " << s;
+      EXPECT_EQ(shots.shot_angle[s], wrap_angle(32 * k - 96)) << "slot " << s;
+    }
+    EXPECT_EQ(busy_slots(0, first_sub_slot - 1), static_cast<int>(c.busy.size()) + 7);
+  }
+}
+
+TEST_F(Shots, MissilesGoOutInFoursFourSlotsApart) {
+  struct Case { int16_t power; int volleys; } cases[] = {{15, 1}, {45, 2}, {75, 3}, {105, 4}};
+  for (const Case& c : cases) {
+    SetUp();
+    loadout[1] = 0;
+    power = c.power;
+    main_cooldown = 1000;
+    for (int v = 0; v < 6; ++v) {
+      subweapon_cooldown = 0;
+      fire_main_and_sub(0);
+    }
+    EXPECT_EQ(busy_slots(first_sub_slot, first_charge_slot - 1), 4 * c.volleys) << "power " << c.power;
+    for (int i = 0; i < c.volleys; ++i)
+      for (int k = 0; k < 4; ++k) EXPECT_EQ(shots.shot_kind[first_sub_slot + i + 4 * k], 6);
+  }
+}
+
+TEST_F(Shots, LancesWeaveAboveLevelBelowLevel) {
+  loadout[2] = 1;
+  const int32_t base_y = player.y - 31 * px;
+  const int32_t expected[5] = {-16, 0, 16, 0, -16};
+  for (int i = 0; i < 5; ++i) {
+    charge_cooldown = 0;
+    charge_holdoff = 0;
+    fire_charge_pulse();
+    EXPECT_EQ(shots.shot_kind[first_charge_slot + i], 5);
+    EXPECT_EQ(shots.shot_y[first_charge_slot + i], base_y + expected[i] * px) << "pulse " << i;
+    EXPECT_EQ(charge_holdoff, 4);
+    EXPECT_GT(charge_cooldown, 0);
+  }
+  // A pulse during the cooldown makes nothing.
+  fire_charge_pulse();
+  EXPECT_EQ(shots.shot_state[first_charge_slot + 5], 0);
+}
+
+TEST_F(Shots, BigChargesFireOnlyOnTheirPulse) {
+  struct Case { int16_t weapon; int32_t before_end; int32_t kind; } cases[] = {{2, 8, 2}, {3, 1, 27}};
+  for (const Case& c : cases) {
+    SetUp();
+    loadout[2] = c.weapon;
+    compute_gauge();
+    for (int32_t left = attack_length; left > attack_length - 12; --left) {
+      charge_timer() = left;
+      charge_cooldown = 0;
+      fire_charge_pulse();
+      const bool due = left == attack_length - c.before_end;
+      EXPECT_EQ(busy_slots(first_charge_slot, shot_slots - 1), due ? 1 : 0) << "charge " << c.weapon << " at " << left;
+      if (due) {
+        EXPECT_EQ(shots.shot_kind[first_charge_slot], c.kind);
+      }
+      reset_shots();
+    }
+  }
+}
+
+TEST_F(Shots, WideBeamOpensInSlot87) {
+  loadout[2] = 3;
+  compute_gauge();
+  charge_timer() = attack_length - 1;
+  fire_charge_pulse();
+  ASSERT_EQ(shots.shot_kind[first_charge_slot], 27);
+  int frames = 0;
+  while (shots.shot_state[beam_slot] == 0 && frames < 20) {
+    update_shots();
+    ++frames;
+  }
+  EXPECT_EQ(frames, 5);  // launch, then the glow opens over four frames
+  EXPECT_EQ(shots.shot_kind[beam_slot], 28);
+  EXPECT_EQ(shots.shot_state[beam_slot], 4);
+  update_shots();
+  EXPECT_EQ(shots.shot_x[beam_slot], player.x + 104 * px);
+  // The emitter goes at once when the craft has no life left.
+  life() = 0;
+  update_shots();
+  EXPECT_EQ(shots.shot_state[first_charge_slot], 0);
+}
+
+TEST_F(Shots, BombBurstStrikesOnEvenFramesUntilItFades) {
+  loadout[1] = 1;
+  main_cooldown = 1000;
+  fire_main_and_sub(0);
+  const int s = first_sub_slot;
+  ASSERT_EQ(shots.shot_kind[s], 7);
+  update_shots();  // launch
+  ASSERT_EQ(shots.shot_state[s], 3);
+  GameObject* t = add_target(enemy_list, shots.shot_x[s], shots.shot_y[s], 100000);
+  update_shots();  // moves onto the target and goes off: no damage from the contact itself
+  ASSERT_EQ(shots.shot_kind[s], 8);
+  ASSERT_EQ(shots.shot_state[s], 4);
+  EXPECT_EQ(t->hp, 100000);
+  int hits = 0, frames = 0;
+  int32_t hp = t->hp;
+  while (shots.shot_state[s] == 4 && frames < 40) {
+    update_shots();
+    ++frames;
+    if (t->hp != hp) {
+      EXPECT_EQ(hp - t->hp, shot_kind_data[8].damage);
+      EXPECT_EQ(shots.shot_counter[s] % 2, 0);
+      ++hits;
+      hp = t->hp;
+    }
+  }
+  EXPECT_EQ(frames, 16);
+  EXPECT_EQ(hits, 7);  // counts 2, 4, ..., 14
+}
+
+TEST_F(Shots, StageFourShotsSplashOnceIntoTheWater) {
+  struct Case { const char* what; int32_t x, y, angle; bool splashes; } cases[] = {
+      {"diving into the water", 0, 230, 100, true},
+      {"flying level", 0, 230, 0, false},
+      {"climbing", 0, 230, 900, false},
+      {"above the water", 0, 200, 100, false},
+      {"past the splash limit", 290, 230, 100, false},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    current_stage = 4;
+    splash_limit = 300 * px;
+    ASSERT_EQ(spawn_main_shot(c.angle, 0, 1, c.x * px, c.y * px), 1);
+    for (int i = 0; i < 3; ++i) update_shots();
+    EXPECT_EQ(list_length(rear_setpiece_list), c.splashes ? 1 : 0) << c.what;
+    if (c.splashes) {
+      const GameObject* o = rear_setpiece_list.head;
+      EXPECT_EQ(o->kind, 22);
+      EXPECT_EQ(o->y, 208 * px);
+      EXPECT_EQ(o->angle, 512);
+      EXPECT_EQ(o->state, 1);
+    }
+  }
+  current_stage = 1;
 }
