@@ -22,19 +22,32 @@ BlendMode blend_mode = BlendMode::None;
 int blend_level = 255;
 bool drawing_on = true;
 
-inline uint32_t blend_alpha(uint32_t src, uint32_t dst, int a) {
-  int ia = 255 - a;
-  uint32_t r = (((src >> 16) & 0xFF) * a + ((dst >> 16) & 0xFF) * ia) / 255;
-  uint32_t g = (((src >> 8) & 0xFF) * a + ((dst >> 8) & 0xFF) * ia) / 255;
-  uint32_t b = ((src & 0xFF) * a + (dst & 0xFF) * ia) / 255;
+// x / 255, exact for every x up to 255 * 255.
+inline uint32_t div255(uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
+
+inline uint32_t blend_alpha(uint32_t src, uint32_t dst, uint32_t a) {
+  const uint32_t ia = 255 - a;
+  uint32_t r = div255(((src >> 16) & 0xFF) * a + ((dst >> 16) & 0xFF) * ia);
+  uint32_t g = div255(((src >> 8) & 0xFF) * a + ((dst >> 8) & 0xFF) * ia);
+  uint32_t b = div255((src & 0xFF) * a + (dst & 0xFF) * ia);
   return (r << 16) | (g << 8) | b;
 }
 
-inline uint32_t blend_add(uint32_t src, uint32_t dst, int a) {
-  uint32_t r = ((dst >> 16) & 0xFF) + ((src >> 16) & 0xFF) * a / 255;
-  uint32_t g = ((dst >> 8) & 0xFF) + ((src >> 8) & 0xFF) * a / 255;
-  uint32_t b = (dst & 0xFF) + (src & 0xFF) * a / 255;
+inline uint32_t blend_add(uint32_t src, uint32_t dst, uint32_t a) {
+  uint32_t r = ((dst >> 16) & 0xFF) + div255(((src >> 16) & 0xFF) * a);
+  uint32_t g = ((dst >> 8) & 0xFF) + div255(((src >> 8) & 0xFF) * a);
+  uint32_t b = (dst & 0xFF) + div255((src & 0xFF) * a);
   return (std::min(r, 255u) << 16) | (std::min(g, 255u) << 8) | std::min(b, 255u);
+}
+
+// A solid source pixel has its top bit set: copy it, keep dst elsewhere.
+// Written without branches so the compiler can do several pixels at once.
+inline void copy_solid(uint32_t* dst, const uint32_t* src, int n) {
+  for (int i = 0; i < n; ++i) {
+    const uint32_t s = src[i];
+    const uint32_t m = 0u - (s >> 31);
+    dst[i] = (s & m & 0x00FFFFFFu) | (dst[i] & ~m);
+  }
 }
 
 // Writes one source pixel (with its solid flag in the top byte) to dst.
@@ -62,6 +75,32 @@ void with_blend(F&& f) {
     case BlendMode::Alpha: f(PutAlpha{}); break;
     case BlendMode::Add: f(PutAdd{}); break;
   }
+}
+
+// Narrows [*first, *last) to the steps i where 0 <= start + i * step < limit.
+void inside_span(int64_t start, int64_t step, int64_t limit, int* first, int* last) {
+  if (step == 0) {
+    if (start < 0 || start >= limit) *last = *first;
+    return;
+  }
+  // Solve with a generous guess, then settle on the exact bounds.
+  auto inside = [&](int64_t i) {
+    const int64_t t = start + i * step;
+    return t >= 0 && t < limit;
+  };
+  int64_t lo, hi;  // i in [lo, hi) keeps t inside
+  if (step > 0) {
+    lo = start >= 0 ? 0 : (-start + step - 1) / step;
+    hi = (limit - start + step - 1) / step;
+  } else {
+    lo = start < limit ? 0 : (start - limit) / -step + 1;
+    hi = start < 0 ? 0 : start / -step + 1;
+  }
+  while (lo > 0 && inside(lo - 1)) --lo;
+  while (lo < hi && !inside(lo)) ++lo;
+  while (hi > lo && !inside(hi - 1)) --hi;
+  if (lo > *first) *first = static_cast<int>(std::min<int64_t>(lo, *last));
+  if (hi < *last) *last = static_cast<int>(std::max<int64_t>(hi, *first));
 }
 
 // The screen rows [y0, y1) and columns [x0, x1) of a box, clipped.
@@ -98,6 +137,11 @@ void draw_picture(int x, int y, int handle) {
   if (!find_picture(handle, &v)) return;
   Span s = clip(x, y, x + v.w, y + v.h);
   if (s.empty()) return;
+  if (blend_mode == BlendMode::None) {
+    for (int py = s.y0; py < s.y1; ++py)
+      copy_solid(pixels + py * screen_w + s.x0, v.origin + static_cast<size_t>(py - y) * v.stride + (s.x0 - x), s.x1 - s.x0);
+    return;
+  }
   int level = blend_level;
   with_blend([&](auto put) {
     using Put = decltype(put);
@@ -143,11 +187,15 @@ void draw_picture_rotated(int x, int y, double scale, double angle, int handle) 
       const double rx = box.x0 + 0.5 - pivot_x;
       int64_t u = std::llround((rx * du_dx + ry * du_dy + v.w * 0.5) * fix);
       int64_t w = std::llround((rx * dv_dx + ry * dv_dy + v.h * 0.5) * fix);
-      uint32_t* dst = pixels + py * screen_w + box.x0;
-      for (int px = box.x0; px < box.x1; ++px, ++dst, u += step_u, w += step_v) {
-        if (u < 0 || w < 0 || u >= w_fix || w >= h_fix) continue;
+      // Only the pixels whose sample falls inside the picture.
+      int first = 0, last = box.x1 - box.x0;
+      inside_span(u, step_u, w_fix, &first, &last);
+      inside_span(w, step_v, h_fix, &first, &last);
+      u += step_u * first;
+      w += step_v * first;
+      uint32_t* dst = pixels + py * screen_w + box.x0 + first;
+      for (int i = first; i < last; ++i, ++dst, u += step_u, w += step_v)
         Put::put(dst, v.origin[static_cast<size_t>(w >> 16) * v.stride + (u >> 16)], level);
-      }
     }
   });
 }
