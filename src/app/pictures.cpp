@@ -132,11 +132,12 @@ void release_stage_pictures() {
 
 int32_t startup_sheet_of(const char* file) { return find_in(startup_sheet_handles, file); }
 
-// Screens cut from their own sheets, and the title's footer from the
+// Screens cut from their own sheets; the title cuts its footer from the
 // start-up titleback.bmp.
-int32_t screen_or_startup_sheet_of(const char* file) {
+int32_t screen_sheet_of(const char* file) {
   int32_t h = find_in(screen_sheet_handles, file);
-  return h > 0 ? h : startup_sheet_of(file);
+  if (h <= 0 && std::strcmp(file, "titleback.bmp") == 0) return titleback_picture;
+  return h;
 }
 
 }  // namespace
@@ -169,7 +170,7 @@ void load_stage_pictures(int32_t stage) {
 void open_screen_pictures(LoadGroup screen) {
   close_screen_pictures(screen);
   load_group_sheets(screen, screen_sheet_handles);
-  cut_group(screen, screen_or_startup_sheet_of);
+  cut_group(screen, screen_sheet_of);
 }
 
 void close_screen_pictures(LoadGroup) {

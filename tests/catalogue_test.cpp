@@ -1,0 +1,161 @@
+// The picture catalogue against the sheets the build painted into data/.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <map>
+#include <set>
+#include <string>
+
+#include "app/pictures.h"
+#include "platform/picture_store.h"
+#include "platform/platform.h"
+#include "test_support.h"
+
+namespace {
+
+int table_size(SpriteTable t) {
+  switch (t) {
+    case SpriteTable::FontGlyphs: return 128;
+    case SpriteTable::Player: return 64;
+    case SpriteTable::ShieldFlash: return 5;
+    case SpriteTable::Shots: return 29 * 16;
+    case SpriteTable::Bullets: return 47 * 16;
+    case SpriteTable::Enemies: return 640;
+    case SpriteTable::Bosses: return 640;
+    case SpriteTable::Blasts: return 9 * 16;
+    case SpriteTable::Scenery: return 80;
+    case SpriteTable::WarningBanner: return 10;
+    case SpriteTable::Hud: return 96;
+    case SpriteTable::Stage7Player: return 8;
+    case SpriteTable::Screen: return screen_pic::count;
+  }
+  return 0;
+}
+
+// Loads every sheet once for the whole suite.
+class Sheets {
+ public:
+  ~Sheets() {
+    for (auto& [name, handle] : handles) delete_picture(handle);
+  }
+  int get(const std::string& file) {
+    auto it = handles.find(file);
+    if (it != handles.end()) return it->second;
+    return handles[file] = load_picture(game_path("data/" + file));
+  }
+
+ private:
+  std::map<std::string, int> handles;
+};
+
+bool all_transparent(int picture) {
+  PictureView v;
+  if (!find_picture(picture, &v)) return true;
+  for (int y = 0; y < v.h; ++y)
+    for (int x = 0; x < v.w; ++x)
+      if (v.origin[y * v.stride + x] & solid_alpha) return false;
+  return true;
+}
+
+}  // namespace
+
+TEST(Catalogue, NamesTheSeventyFourBitmapsOnce) {
+  std::set<std::string> names;
+  for (int i = 0; i < sheet_info_count; ++i) names.insert(sheet_infos[i].file);
+  EXPECT_EQ(sheet_info_count, 74);
+  EXPECT_EQ(names.size(), 74u);
+}
+
+TEST(Catalogue, EveryGroupSheetIsACatalogueSheet) {
+  for (int g = 0; g <= static_cast<int>(LoadGroup::MidDemo); ++g)
+    for (const char* const* f = group_sheets(static_cast<LoadGroup>(g)); *f; ++f)
+      EXPECT_NE(find_sheet_info(*f), nullptr) << *f;
+}
+
+TEST(Catalogue, TheBuildWritesEveryBitmapAtItsSize) {
+  Sheets sheets;
+  for (int i = 0; i < sheet_info_count; ++i) {
+    const SheetInfo& s = sheet_infos[i];
+    int h = sheets.get(s.file);
+    ASSERT_GT(h, 0) << s.file << " is missing or unreadable";
+    int w = 0, ht = 0;
+    ASSERT_TRUE(picture_size(h, &w, &ht));
+    if (s.w > 0) {
+      EXPECT_EQ(w, s.w) << s.file;
+      EXPECT_EQ(ht, s.h) << s.file;
+    }
+  }
+}
+
+TEST(Catalogue, EveryRectangleLiesInsideItsSheetAndEveryPaintedPictureShows) {
+  Sheets sheets;
+  for (int r = 0; r < sprite_run_count; ++r) {
+    const SpriteRun& run = sprite_runs[r];
+    ASSERT_NE(find_sheet_info(run.sheet), nullptr) << run.sheet;
+    int sheet = sheets.get(run.sheet);
+    ASSERT_GT(sheet, 0) << run.sheet;
+    int sw = 0, sh = 0;
+    picture_size(sheet, &sw, &sh);
+    for (int i = 0; i < run.count; ++i) {
+      SpriteRect rc = run_rect(run, i);
+      int entry = run_entry(run, i);
+      SCOPED_TRACE(std::string(run.shows) + " on " + run.sheet + ", entry " + std::to_string(entry));
+      EXPECT_GE(entry, 0);
+      EXPECT_LT(entry, table_size(run.table));
+      EXPECT_GE(rc.x, 0);
+      EXPECT_GE(rc.y, 0);
+      EXPECT_LE(rc.x + rc.w, sw);
+      EXPECT_LE(rc.y + rc.h, sh);
+      if (run.content == Content::MayBeEmpty) continue;
+      int cut = cut_picture(sheet, rc.x, rc.y, rc.w, rc.h);
+      EXPECT_GT(cut, 0);
+      EXPECT_FALSE(all_transparent(cut)) << "the picture is all magenta";
+      delete_picture(cut);
+    }
+  }
+}
+
+TEST(Catalogue, NoTwoRunsFillTheSameEntryInOneGroup) {
+  // Two runs of one group writing one entry would leave the first cut unused.
+  std::set<std::tuple<int, int, int>> seen;
+  for (int r = 0; r < sprite_run_count; ++r) {
+    const SpriteRun& run = sprite_runs[r];
+    for (int i = 0; i < run.count; ++i) {
+      auto key = std::make_tuple(static_cast<int>(run.group), static_cast<int>(run.table), run_entry(run, i));
+      EXPECT_TRUE(seen.insert(key).second) << run.shows << " entry " << run_entry(run, i);
+    }
+  }
+}
+
+TEST(Catalogue, SpriteRectFindsTheRectanglesTheDesignStates) {
+  struct Case {
+    SpriteTable table;
+    int entry;
+    SpriteRect expect;
+  } cases[] = {
+      {SpriteTable::Player, player_pic::neutral, {"jiki.bmp", 263, 205, 123, 101}},
+      {SpriteTable::Player, player_pic::lean_back, {"jiki.bmp", 15, 205, 123, 101}},
+      {SpriteTable::Player, player_pic::arm + 3, {"jiki.bmp", 139, 471, 123, 39}},
+      {SpriteTable::ShieldFlash, 4, {"shield_damage.bmp", 476, 1, 118, 115}},
+      {SpriteTable::Blasts, 0 * 16 + 5, {"bak0.bmp", 400, 200, 200, 200}},
+      {SpriteTable::Blasts, 8 * 16 + 6, {"effect.bmp", 192, 404, 79, 79}},
+      {SpriteTable::Shots, 28 * 16 + 6, {"tama_01_02.bmp", 235, 191, 234, 112}},
+      {SpriteTable::Shots, 22 * 16 + 7, {"tama_01_02.bmp", 281, 44, 34, 33}},
+      {SpriteTable::Bullets, 0 * 16 + 13, {"tama_02.bmp", 136, 30, 28, 28}},
+      {SpriteTable::Bullets, 27 * 16 + 0, {"tama_02.bmp", 179, 212, 33, 19}},
+      {SpriteTable::Hud, hud_pic::item_bonus + 2 * 3 + 1, {"effect.bmp", 464, 49, 47, 15}},
+      {SpriteTable::Hud, hud_pic::smoke_ring + 3, {"baku5.bmp", 316, 1, 104, 104}},
+      {SpriteTable::FontGlyphs, 'A', {"font.bmp", 24, 96, 24, 24}},
+      {SpriteTable::FontGlyphs, '&', {"font.bmp", 144, 48, 24, 24}},
+      {SpriteTable::Screen, screen_pic::emblem_score_note + 3, {"emb.bmp", 340, 177, 88, 17}},
+  };
+  for (const Case& c : cases) {
+    SpriteRect r = sprite_rect(c.table, c.entry);
+    ASSERT_NE(r.sheet, nullptr) << c.entry;
+    EXPECT_STREQ(r.sheet, c.expect.sheet) << c.entry;
+    EXPECT_EQ(r.x, c.expect.x) << c.entry;
+    EXPECT_EQ(r.y, c.expect.y) << c.entry;
+    EXPECT_EQ(r.w, c.expect.w) << c.entry;
+    EXPECT_EQ(r.h, c.expect.h) << c.entry;
+  }
+}

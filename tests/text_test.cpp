@@ -1,0 +1,123 @@
+// Bitmap text: which glyph lands in which 20-pixel cell. The tests swap in
+// small solid glyphs whose colour names their index.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "app/pictures.h"
+#include "app/text.h"
+#include "platform/platform.h"
+#include "test_support.h"
+
+namespace {
+
+uint32_t glyph_colour(int i) { return make_colour(i + 1, 255 - i, 37); }
+
+class TextTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::memcpy(saved, font_glyphs, sizeof saved);
+    for (int i = 0; i < 128; ++i) {
+      std::vector<uint32_t> px(24 * 24, glyph_colour(i));
+      font_glyphs[i] = make_picture(24, 24, px.data());
+    }
+    clear_framebuffer();
+  }
+  void TearDown() override {
+    for (int i = 0; i < 128; ++i) delete_picture(font_glyphs[i]);
+    std::memcpy(font_glyphs, saved, sizeof saved);
+  }
+  // The glyph whose colour is at the centre of cell `cell` of a line at (x, y), or -1.
+  static int glyph_at(int x, int y, int cell) {
+    uint32_t p = framebuffer()[(y + 12) * screen_w + x + 20 * cell + 12] & 0xFFFFFF;
+    if (p == 0) return -1;
+    return static_cast<int>(p >> 16) - 1;
+  }
+  int32_t saved[128];
+};
+
+TEST_F(TextTest, LowerCaseDrawsTheUpperCaseGlyphs) {
+  draw_text(40, 100, "abc");
+  draw_text(40, 200, "ABC");
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(glyph_at(40, 100, i), 'A' + i);
+    EXPECT_EQ(glyph_at(40, 200, i), 'A' + i);
+  }
+  for (int y = 0; y < 24; ++y)
+    EXPECT_EQ(0, std::memcmp(framebuffer() + (100 + y) * screen_w, framebuffer() + (200 + y) * screen_w,
+                             screen_w * sizeof(uint32_t)))
+        << "row " << y;
+}
+
+TEST_F(TextTest, BracketsCaretUnderscoreAndBackquoteDrawGlyph91) {
+  for (char c : std::string("[\\]^_`")) {
+    clear_framebuffer();
+    char text[2] = {c, 0};
+    draw_text(10, 10, text);
+    EXPECT_EQ(glyph_at(10, 10, 0), 91) << c;
+  }
+  clear_framebuffer();
+  draw_text(10, 10, "Z{");
+  EXPECT_EQ(glyph_at(10, 10, 0), 'Z');
+  EXPECT_EQ(glyph_at(10, 10, 1), '{');
+}
+
+TEST_F(TextTest, TheTerminatingZeroIsGlyph0OneCellOnAndNothingFollows) {
+  draw_text(100, 50, "GO");
+  EXPECT_EQ(glyph_at(100, 50, 0), 'G');
+  EXPECT_EQ(glyph_at(100, 50, 1), 'O');
+  EXPECT_EQ(glyph_at(100, 50, 2), 0);
+  EXPECT_EQ(glyph_at(100, 50, 3), -1);
+  EXPECT_EQ(framebuffer()[62 * screen_w + 99], 0u);  // nothing left of the first cell
+}
+
+TEST_F(TextTest, BytesAbove127DrawGlyph0) {
+  draw_text(100, 50, "\xC3" "A");
+  EXPECT_EQ(glyph_at(100, 50, 0), 0);
+  EXPECT_EQ(glyph_at(100, 50, 1), 'A');
+}
+
+TEST_F(TextTest, AStringOfNCharactersEndsAtX20NMinus1Plus23) {
+  // With the usual blank glyph 0 the text covers x .. x + 20 (n - 1) + 23.
+  std::vector<uint32_t> blank(24 * 24, make_colour(255, 0, 255));
+  delete_picture(font_glyphs[0]);
+  font_glyphs[0] = make_picture(24, 24, blank.data());
+  const int x = 30, y = 300, n = 5;
+  draw_text(x, y, "HELLO");
+  const uint32_t* row = framebuffer() + (y + 5) * screen_w;
+  EXPECT_EQ(row[x - 1], 0u);
+  EXPECT_NE(row[x], 0u);
+  EXPECT_NE(row[x + 20 * (n - 1) + 23], 0u);
+  EXPECT_EQ(row[x + 20 * (n - 1) + 24], 0u);
+}
+
+TEST_F(TextTest, DrawNumberRightAlignsInWidthPlusOneCells) {
+  struct Case {
+    int value, width;
+    std::string cells;  // what each cell shows, '.' for empty
+  } cases[] = {
+      {0, 10, "..........0"},
+      {1234567, 10, "....1234567"},
+      {5, 1, ".5"},
+      {42, 1, "42"},
+      {123, 1, "23"},  // only the lowest width + 1 digits
+      {99999999, 10, "...99999999"},
+      {10, 3, "..10"},
+  };
+  for (const Case& c : cases) {
+    clear_framebuffer();
+    draw_number(c.value, 60, 200, c.width);
+    std::string got;
+    for (int cell = 0; cell <= c.width; ++cell) {
+      int g = glyph_at(60, 200, cell);
+      got += g < 0 ? '.' : static_cast<char>(g);
+    }
+    EXPECT_EQ(got, c.cells) << c.value << " width " << c.width;
+    EXPECT_EQ(glyph_at(60, 200, c.width + 1), -1) << "nothing right of the field";
+    EXPECT_EQ(framebuffer()[212 * screen_w + 59], 0u) << "nothing left of the field";
+  }
+}
+
+}  // namespace
