@@ -13,8 +13,9 @@ trap 'rm -rf "$scratch"' EXIT
 for tool in korvane_paint korvane_soundgen; do
   exe="$(find "$build/tools" -type f -name "$tool" -perm -u+x | head -1)"
   [ -n "$exe" ] || continue
-  start=$(date +%s.%N)
+  start=$(date +%s%N)
   "$exe" "$scratch" >/dev/null
-  end=$(date +%s.%N)
-  printf '%-20s %6.1f s for every file\n' "$tool" "$(echo "$end - $start" | bc)"
+  end=$(date +%s%N)
+  ms=$(( (end - start) / 1000000 ))
+  printf '%-20s %d.%03d s for every file\n' "$tool" $((ms / 1000)) $((ms % 1000))
 done
