@@ -33,12 +33,12 @@ void paint_generic(cairo_t* cr, double w, double h, int k, int frame, const Fami
   double cx = w / 2, cy = h / 2, pulse = (frame % 2) ? 0.06 : 0.0;
   switch (k) {
     case 0: bullet_disc(cr, cx, cy, 7.5, 7.5, f, 0.36 + pulse); break;
-    case 1: bullet_disc(cr, cx, cy, 7.8, 4.2, f, 0.38 + pulse); break;
+    case 1: bullet_disc(cr, cx, cy, 7.9, 5.0, f, 0.4 + pulse); break;
     case 2:
-      star_shape(cr, cx, cy, 7.8, 3.6, 4, frame * pi / 8);
+      star_shape(cr, cx, cy, 7.9, 4.6, 4, frame * pi / 8);
       flat_fill(cr, f.rim);
       outline(cr, 1.3);
-      bullet_disc(cr, cx, cy, 3.6, 3.6, f, 0.5);
+      bullet_disc(cr, cx, cy, 4.4, 4.4, f, 0.5);
       break;
     case 3:
       bullet_disc(cr, cx, cy, 8.3, 8.3, f, 0.3 + pulse);

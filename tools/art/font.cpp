@@ -14,24 +14,24 @@ void paint_font(cairo_t* cr) {
     std::string text(1, static_cast<char>(c == 91 ? '_' : c));
     in_cell(cr, SpriteTable::FontGlyphs, c, [&](cairo_t* p, double w, double h) {
       cairo_select_font_face(p, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-      cairo_set_font_size(p, 19);
+      cairo_set_font_size(p, 21.5);
       cairo_font_extents_t fe;
       cairo_font_extents(p, &fe);
       cairo_text_extents_t e;
       cairo_text_extents(p, text.c_str(), &e);
-      double scale = e.width > 19 ? 19 / e.width : 1.0;
+      double scale = e.width > 18.5 ? 18.5 / e.width : 1.0;
       cairo_save(p);
       cairo_translate(p, w / 2, 0);
       cairo_scale(p, scale, 1);
       // One baseline for every glyph, so text sits on a line.
-      cairo_move_to(p, -e.width / 2 - e.x_bearing, 18.5);
+      cairo_move_to(p, -e.width / 2 - e.x_bearing, 19.5);
       cairo_text_path(p, text.c_str());
       cairo_restore(p);
       set_colour(p, ink);
       cairo_set_line_width(p, 3.2);
       cairo_set_line_join(p, CAIRO_LINE_JOIN_ROUND);
       cairo_stroke_preserve(p);
-      cairo_pattern_t* g = cairo_pattern_create_linear(0, 4, 0, 19);
+      cairo_pattern_t* g = cairo_pattern_create_linear(0, 3, 0, 20);
       cairo_pattern_add_color_stop_rgb(g, 0, 1, 1, 1);
       cairo_pattern_add_color_stop_rgb(g, 0.55, 0.9, 0.94, 1);
       cairo_pattern_add_color_stop_rgb(g, 1, 0.62, 0.74, 0.95);

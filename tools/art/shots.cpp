@@ -38,7 +38,7 @@ void paint_spark(cairo_t* cr, double w, double h, int step, Rgb c) {
 
 void paint_bolt(cairo_t* cr, double w, double h, int power, int frame) {
   double cx = w / 2, cy = h / 2, tail = frame % 2 ? 2 : 0;
-  double len = 9 + power * 2 + tail, thick = 3.2 + power * 0.9;
+  double len = 11 + power * 1.5 + tail, thick = 4.2 + power * 0.8;
   if (power >= 2) {
     for (double dy : {-7.0, 7.0}) glow_ellipse(cr, cx - 2, cy + dy * (power == 3 ? 1.0 : 0.8), len * 0.7, thick * 0.7, bolt_blue);
   }
