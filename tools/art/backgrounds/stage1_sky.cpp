@@ -1,0 +1,277 @@
+// Stage 1: morning sky. The far layer is one tall column, 1920 px from the
+// high blue down through a sea of clouds to the plain and the city, seen as
+// the craft comes down; the near layer is the city itself, rising into view
+// at the end of the stage.
+#include <cmath>
+
+#include "backgrounds/bg_paint.h"
+#include "sheet.h"
+
+namespace bg {
+namespace {
+
+constexpr int column_h = 1920;
+constexpr double horizon = 1430;
+
+const Rgb haze = hex(0xb7cadb);
+
+void paint_sky(cairo_t* cr) {
+  vertical_gradient(cr, 0, 0, 160, column_h,
+                    {{0.0, hex(0x0b2358)},
+                     {0.18, hex(0x18438f)},
+                     {0.36, hex(0x3a78c6)},
+                     {0.50, hex(0x79ade2)},
+                     {0.64, hex(0xa9c9e6)},
+                     {0.72, hex(0xbfd3e4)},
+                     {horizon / column_h, hex(0xcbd8e0)},
+                     {1.0, hex(0xcbd8e0)}});
+  // Thin high cirrus.
+  Rng rng(11);
+  wrapped(cr, 160, [&] {
+    for (int i = 0; i < 9; ++i) {
+      double y = rng.uniform(330, 610), x = rng.uniform(0, 160), len = rng.uniform(40, 110);
+      cairo_set_line_width(cr, rng.uniform(1.5, 4.0));
+      cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+      set(cr, hex(0xeaf3ff), rng.uniform(0.25, 0.5));
+      cairo_move_to(cr, x, y);
+      cairo_curve_to(cr, x + len * 0.3, y - 3, x + len * 0.7, y + 2, x + len, y - 4);
+      cairo_stroke(cr);
+    }
+  });
+}
+
+// The sea of clouds: bright tops, a solid deck, a darker base.
+void paint_clouds(cairo_t* cr) {
+  Periodic top(21, 160, 5, 0.55);
+  Periodic base(22, 160, 6, 0.6);
+  // The deck itself.
+  cairo_pattern_t* g = cairo_pattern_create_linear(0, 700, 0, 1320);
+  cairo_pattern_add_color_stop_rgb(g, 0.0, 0.97, 0.98, 1.0);
+  cairo_pattern_add_color_stop_rgb(g, 0.35, 0.86, 0.90, 0.95);
+  cairo_pattern_add_color_stop_rgb(g, 0.75, 0.66, 0.72, 0.81);
+  cairo_pattern_add_color_stop_rgb(g, 1.0, 0.52, 0.58, 0.68);
+  cairo_set_source(cr, g);
+  cairo_move_to(cr, 0, 760 + 30 * top(0));
+  for (double x = 0; x <= 160; x += 2) cairo_line_to(cr, x, 760 + 30 * top(x));
+  for (double x = 160; x >= 0; x -= 2) cairo_line_to(cr, x, 1290 + 22 * base(x));
+  cairo_close_path(cr);
+  cairo_fill(cr);
+  cairo_pattern_destroy(g);
+  // Puffs on the top, back rows first, lit from the upper left.
+  Rng rng(23);
+  wrapped(cr, 160, [&] {
+    Rng r = rng;
+    for (int row = 0; row < 4; ++row) {
+      double y = 690 + row * 38;
+      for (int i = 0; i < 4; ++i) {
+        double x = i * 40 + r.uniform(-6, 6) + row * 17;
+        double w = r.uniform(50, 80) + row * 10, h = r.uniform(28, 40) + row * 8;
+        Rgb lit = mix(hex(0xffffff), hex(0xdfe9f5), row * 0.08);
+        Rgb shade = mix(hex(0xb9c7da), hex(0x9eafc6), row * 0.2);
+        cloud(cr, r, x, y, w, h, lit, shade);
+      }
+    }
+  });
+  // Soft lumps inside the deck and hanging from its base.
+  Rng lumps(24);
+  wrapped(cr, 160, [&] {
+    Rng r = lumps;
+    for (int i = 0; i < 10; ++i) {
+      double x = r.uniform(0, 160), y = r.uniform(900, 1230);
+      glow(cr, x, y, r.uniform(20, 40), hex(0xf4f7fb), 0.35);
+    }
+    for (int i = 0; i < 6; ++i) {
+      double x = i * 27 + r.uniform(0, 10), y = 1292 + 22 * base(x);
+      set(cr, hex(0x7f8ea3));
+      cairo_arc(cr, x, y - 6, r.uniform(9, 16), 0, pi);
+      cairo_fill(cr);
+    }
+  });
+}
+
+// Under the clouds: hazy mountains, the plain and the city far below.
+void paint_land(cairo_t* cr) {
+  Periodic ridge(31, 160, 6, 0.65);
+  set(cr, hex(0x9db2c6));
+  fill_under(cr, 0, 160, horizon + 20, [&](double x) { return horizon - 14 + 10 * ridge(x); });
+  set(cr, hex(0x8fa6b7));
+  fill_under(cr, 0, 160, horizon + 30, [&](double x) { return horizon - 2 + 6 * ridge(x * 2 + 40); });
+  // Fields in bands that widen toward the viewer.
+  Rng rng(32);
+  const Rgb fields[] = {hex(0x6f8f5e), hex(0x879a62), hex(0x5d7f58), hex(0x97a06d), hex(0x6c8a66)};
+  double y = horizon + 4;
+  int band = 0;
+  while (y < column_h) {
+    double h = 4 + (y - horizon) / 14;
+    double near = (y - horizon) / (column_h - horizon);
+    double x = 0;
+    Rng r(100 + band);
+    while (x < 160) {
+      double w = r.uniform(20, 60) * (0.6 + near);
+      if (x + w > 160 - 12) w = 160 - x;
+      Rgb c = mix(haze, fields[r.range(0, 4)], 0.35 + 0.55 * near);
+      set(cr, c);
+      cairo_rectangle(cr, x, y, w + 0.5, h + 0.5);
+      cairo_fill(cr);
+      x += w;
+    }
+    y += h;
+    ++band;
+  }
+  (void)rng;
+  // A river winding across the plain.
+  Periodic river(33, 160, 3, 0.5);
+  cairo_set_line_width(cr, 5);
+  set(cr, mix(haze, hex(0x5f86a8), 0.7));
+  cairo_move_to(cr, 0, 1560 + 25 * river(0));
+  for (double x = 0; x <= 160; x += 2) cairo_line_to(cr, x, 1560 + 25 * river(x));
+  cairo_stroke(cr);
+  // The city: blocks seen from above, growing as they come closer.
+  Rng city(34);
+  wrapped(cr, 160, [&] {
+    Rng r = city;
+    for (int row = 0; row < 9; ++row) {
+      double base = 1650 + row * row * 3.2 + row * 18;
+      double near = (base - horizon) / (column_h - horizon);
+      double x = r.uniform(0, 10);
+      while (x < 160) {
+        double w = r.uniform(8, 16) * (0.5 + near), h = r.uniform(6, 24) * (0.5 + near);
+        Rgb wall = mix(haze, hex(0x8a8f96), 0.3 + 0.6 * near);
+        set(cr, wall);
+        cairo_rectangle(cr, x, base - h, w, h);
+        cairo_fill(cr);
+        set(cr, mix(haze, hex(0xd7d9d6), 0.3 + 0.6 * near));
+        cairo_rectangle(cr, x, base - h - 2 - 3 * near, w, 2 + 3 * near);
+        cairo_fill(cr);
+        set(cr, mix(haze, hex(0x5d636c), 0.3 + 0.6 * near));
+        cairo_rectangle(cr, x + w * 0.75, base - h, w * 0.25, h);
+        cairo_fill(cr);
+        x += w + r.uniform(2, 9);
+      }
+    }
+  });
+}
+
+void paint_far_column(cairo_t* cr) {
+  paint_sky(cr);
+  paint_land(cr);
+  paint_clouds(cr);
+}
+
+void haikei1_1(cairo_t* cr) {
+  std::vector<Piece> pieces;
+  for (int r = 0; r < 6; ++r) pieces.push_back({0, r * 320, 160, 320, 160 * (r % 3), 320 * (r / 3)});
+  paint_then_cut(cr, 160, column_h, paint_far_column, pieces);
+}
+
+// ---------------------------------------------------------------- the city
+
+struct Block {
+  double x, w, h;
+  int style;
+};
+
+// Buildings of one row of the city: the block across the strip's edge is the
+// same in every strip so that strips meet in any order.
+std::vector<Block> city_row(int row, int variant, double scale_w) {
+  Rng shared(500 + row);
+  std::vector<Block> blocks;
+  double edge_w = shared.uniform(22, 34) * scale_w;
+  blocks.push_back({-edge_w / 2, edge_w, shared.uniform(0.5, 1.0), shared.range(0, 3)});
+  Rng r(600 + row * 7 + variant * 131);
+  double x = edge_w / 2 + r.uniform(3, 8);
+  const double end = 160 - edge_w / 2 - 3;
+  while (x < end - 10) {
+    double w = r.uniform(18, 40) * scale_w;
+    if (x + w > end - 4) w = end - 4 - x;
+    if (w < 10) break;
+    blocks.push_back({x, w, r.uniform(0.35, 1.0), r.range(0, 3)});
+    x += w + r.uniform(3, 9);
+  }
+  return blocks;
+}
+
+void paint_city(cairo_t* cr, int variant) {
+  // Streets under everything.
+  vertical_gradient(cr, 0, 0, 160, 480, {{0, hex(0x9aa8b4)}, {0.3, hex(0x6e767d)}, {1, hex(0x3c4248)}});
+  const int rows = 8;
+  for (int row = 0; row < rows; ++row) {
+    const double t = row / double(rows - 1);
+    const double base = 34 + 446 * std::pow(t, 1.25) + 18;
+    const double depth = 0.35 + 0.65 * t;  // size by closeness
+    const double fog = 0.55 * (1 - t);
+    std::vector<Block> blocks = city_row(row, variant, 0.8 + 0.5 * t);
+    auto tone = [&](Rgb c) { return mix(c, haze, fog); };
+    // Street line of the row.
+    set(cr, tone(hex(0x4a5057)));
+    cairo_rectangle(cr, 0, base - 4 * depth, 160, 6 * depth);
+    cairo_fill(cr);
+    wrapped(cr, 160, [&] {
+      for (const Block& b : blocks) {
+        const Rgb walls[] = {hex(0xc9c2b4), hex(0x9aa3ad), hex(0xb5977d), hex(0x8d9aa0)};
+        const Rgb roofs[] = {hex(0xe7e2d6), hex(0xc2cbd3), hex(0xa8643f), hex(0x6f8c7e)};
+        Rgb wall = tone(walls[b.style]);
+        Rgb roof = tone(roofs[b.style]);
+        const double h = (28 + 70 * b.h) * depth, roof_h = 10 + 22 * depth;
+        const double top = base - h;
+        // Front face with windows, the shaded side on the right.
+        set(cr, wall);
+        cairo_rectangle(cr, b.x, top, b.w, h);
+        cairo_fill(cr);
+        set(cr, scale(wall, 0.62));
+        cairo_rectangle(cr, b.x + b.w * 0.8, top, b.w * 0.2, h);
+        cairo_fill(cr);
+        Rgb glass = tone(hex(0x3d5d7e));
+        Rgb shine = tone(hex(0x9ec3e0));
+        const double wy = 4 * depth + 2, wx = 5 * depth + 2;
+        for (double y = top + 4; y < base - wy - 2; y += wy * 1.8)
+          for (double x = b.x + 3; x < b.x + b.w * 0.8 - wx; x += wx * 1.6) {
+            set(cr, glass);
+            cairo_rectangle(cr, x, y, wx, wy);
+            cairo_fill(cr);
+            set(cr, shine, 0.6);
+            cairo_rectangle(cr, x, y, wx * 0.4, wy * 0.5);
+            cairo_fill(cr);
+          }
+        // Roof, lit.
+        set(cr, roof);
+        cairo_rectangle(cr, b.x, top - roof_h, b.w, roof_h);
+        cairo_fill(cr);
+        set(cr, scale(roof, 1.15));
+        cairo_rectangle(cr, b.x, top - roof_h, b.w, 2);
+        cairo_fill(cr);
+        set(cr, scale(roof, 0.7));
+        cairo_rectangle(cr, b.x + b.w - 2, top - roof_h, 2, roof_h);
+        cairo_fill(cr);
+        // Roof gear: a box and a tank.
+        if (b.w > 16) {
+          bevel_box(cr, b.x + b.w * 0.2, top - roof_h * 0.8, b.w * 0.25, roof_h * 0.45, tone(hex(0x8f9496)), 1);
+          set(cr, tone(hex(0x6b7072)));
+          cairo_arc(cr, b.x + b.w * 0.65, top - roof_h * 0.5, roof_h * 0.22, 0, 2 * pi);
+          cairo_fill(cr);
+        }
+      }
+    });
+  }
+  // Trees along the nearest street.
+  Rng trees(700 + variant);
+  for (int i = 0; i < 5; ++i) {
+    double x = 20 + i * 30 + trees.uniform(-5, 5);
+    set(cr, hex(0x2f5a33));
+    cairo_arc(cr, x, 474, 9, 0, 2 * pi);
+    cairo_fill(cr);
+    set(cr, hex(0x4f8a4a));
+    cairo_arc(cr, x - 3, 471, 5, 0, 2 * pi);
+    cairo_fill(cr);
+  }
+}
+
+void haikei1_2(cairo_t* cr) {
+  for (int v = 0; v < 3; ++v) in_cell(cr, 160 * v, 0, 160, 480, [&] { paint_city(cr, v); });
+}
+
+KORVANE_SHEET("haikei1_1.bmp", 480, 640, haikei1_1);
+KORVANE_SHEET("haikei1_2.bmp", 480, 480, haikei1_2);
+
+}  // namespace
+}  // namespace bg

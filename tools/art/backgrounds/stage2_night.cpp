@@ -1,0 +1,90 @@
+// Stage 2: the city at night. Only a far layer: a violet night sky with the
+// glow of the burning city on the horizon, distant hills and a radio mast
+// line; one column carries the moon. The city's buildings are scenery.
+#include <cmath>
+
+#include "backgrounds/bg_paint.h"
+#include "sheet.h"
+
+namespace bg {
+namespace {
+
+void paint_night_sky(cairo_t* cr, bool with_moon) {
+  vertical_gradient(cr, 0, 0, 160, 480,
+                    {{0.0, hex(0x06061a)},
+                     {0.35, hex(0x141438)},
+                     {0.60, hex(0x2b2152)},
+                     {0.78, hex(0x5a2f5e)},
+                     {0.90, hex(0x9a4a4c)},
+                     {1.0, hex(0xc9753f)}});
+  // Stars fade out toward the glow; the same scatter in both strips keeps
+  // the edges alike.
+  Rng rng(201);
+  wrapped(cr, 160, [&] {
+    Rng r = rng;
+    stars(cr, r, 0, 0, 160, 260, 46, 0.9);
+    stars(cr, r, 0, 260, 160, 80, 10, 0.4);
+  });
+  if (with_moon) {
+    const double mx = 84, my = 96, mr = 26;
+    glow(cr, mx, my, 74, hex(0xb9b6e8), 0.22);
+    glow(cr, mx, my, 46, hex(0xe8e4ff), 0.35);
+    cairo_pattern_t* g = cairo_pattern_create_radial(mx - 9, my - 10, 2, mx, my, mr);
+    cairo_pattern_add_color_stop_rgb(g, 0, 1.0, 0.99, 0.93);
+    cairo_pattern_add_color_stop_rgb(g, 0.7, 0.93, 0.90, 0.80);
+    cairo_pattern_add_color_stop_rgb(g, 1, 0.78, 0.74, 0.70);
+    cairo_set_source(cr, g);
+    cairo_arc(cr, mx, my, mr, 0, 2 * pi);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    // Seas of the moon.
+    const double seas[][3] = {{-8, -4, 7}, {6, 6, 5}, {-2, 11, 4}, {9, -9, 3.5}};
+    for (auto& s : seas) {
+      set(cr, hex(0xb9b3a3), 0.55);
+      cairo_arc(cr, mx + s[0], my + s[1], s[2], 0, 2 * pi);
+      cairo_fill(cr);
+    }
+  }
+  // Thin bands of cloud lit from below by the fires.
+  Periodic band(202, 160, 4, 0.5);
+  for (int i = 0; i < 3; ++i) {
+    double y0 = 290 + i * 34;
+    set(cr, mix(hex(0x3a2a5a), hex(0x9a4e56), i / 2.0), 0.55);
+    cairo_move_to(cr, 0, y0 + 6 * band(0 + i * 30));
+    for (double x = 0; x <= 160; x += 2) cairo_line_to(cr, x, y0 + 6 * band(x + i * 30));
+    for (double x = 160; x >= 0; x -= 2) cairo_line_to(cr, x, y0 + 9 + 4 * band(x * 2 + i * 50));
+    cairo_close_path(cr);
+    cairo_fill(cr);
+  }
+  // Hills, the far skyline and the glow over it.
+  Periodic hills(203, 160, 5, 0.6);
+  set(cr, hex(0x3b1f3c));
+  fill_under(cr, 0, 160, 480, [&](double x) { return 400 + 10 * hills(x); });
+  Periodic skyline(204, 160, 8, 0.9);
+  set(cr, hex(0x24122a));
+  fill_under(cr, 0, 160, 480, [&](double x) {
+    double s = skyline(x);
+    return 428 - 14 * std::floor(3 + 3 * s) / 3;  // stepped roofs
+  }, 1.0);
+  // Windows and the fire glow along the bottom.
+  Rng lights(205);
+  wrapped(cr, 160, [&] {
+    Rng r = lights;
+    for (int i = 0; i < 40; ++i) {
+      set(cr, r.chance(0.7) ? hex(0xffc866) : hex(0xff8a4a), r.uniform(0.5, 0.9));
+      cairo_rectangle(cr, r.uniform(0, 160), r.uniform(424, 476), 1.5, 1.5);
+      cairo_fill(cr);
+    }
+    for (int i = 0; i < 3; ++i) glow(cr, i * 53 + 20, 470, 40, hex(0xff7a30), 0.35);
+  });
+}
+
+void haikei2_1(cairo_t* cr) {
+  in_cell(cr, 0, 0, 160, 480, [&] { paint_night_sky(cr, false); });
+  in_cell(cr, 160, 0, 160, 480, [&] { paint_night_sky(cr, true); });
+}
+
+KORVANE_SHEET("haikei2_1.bmp", 320, 480, haikei2_1);
+
+}  // namespace
+}  // namespace bg

@@ -1,0 +1,255 @@
+// Stage 3: the desert at noon, where the land ship crosses. The far layer is
+// a white-hot sky over mesas or dunes, with the horizon shimmering over it
+// (mirage water or heat haze, four frames each); the near layer is the
+// military road across the sand.
+#include <cmath>
+
+#include "backgrounds/bg_paint.h"
+#include "sheet.h"
+
+namespace bg {
+namespace {
+
+constexpr double horizon = 206;  // in the far strip; the shimmer row starts at 200
+
+const Rgb sky_haze = hex(0xeee3c4);
+const Rgb sand_far = hex(0xd9b47a);
+
+// The line every far strip shares at its edges.
+double far_ground(double x) {
+  static const Periodic line(301, 160, 4, 0.5);
+  return horizon - 6 - 4 * line(x);
+}
+
+void paint_desert_far(cairo_t* cr, bool mesas) {
+  vertical_gradient(cr, 0, 0, 160, 320,
+                    {{0.0, hex(0x2a6db4)},
+                     {0.30, hex(0x6aa6d6)},
+                     {0.55, hex(0xbcd5de)},
+                     {horizon / 320, sky_haze},
+                     {1.0, sky_haze}});
+  // Sun glare high up and a few wisps.
+  Rng rng(302);
+  wrapped(cr, 160, [&] {
+    Rng r = rng;
+    for (int i = 0; i < 3; ++i) {
+      double x = r.uniform(0, 160), y = r.uniform(40, 130);
+      set(cr, hex(0xf4f8fb), 0.35);
+      cairo_save(cr);
+      cairo_translate(cr, x, y);
+      cairo_scale(cr, 3.5, 0.6);
+      cairo_arc(cr, 0, 0, r.uniform(6, 10), 0, 2 * pi);
+      cairo_restore(cr);
+      cairo_fill(cr);
+    }
+  });
+  // Distant range, bluish in the haze.
+  Periodic range(303, 160, 5, 0.6);
+  set(cr, hex(0xc9b9a6));
+  fill_under(cr, 0, 160, 320, [&](double x) { return horizon - 20 - 8 * range(x); });
+  // Mesas: flat tops, steep faces, lit on the left.
+  if (mesas) {
+    const double left = 34, right = 118, top = 148;
+    cairo_move_to(cr, left - 16, far_ground(left - 16));
+    cairo_line_to(cr, left, top + 8);
+    cairo_line_to(cr, left + 6, top);
+    cairo_line_to(cr, right - 8, top + 2);
+    cairo_line_to(cr, right, top + 12);
+    cairo_line_to(cr, right + 18, far_ground(right + 18));
+    cairo_close_path(cr);
+    set(cr, hex(0xc48a5c));
+    cairo_fill(cr);
+    // Shadowed right face and strata.
+    cairo_move_to(cr, right - 30, top + 2);
+    cairo_line_to(cr, right - 8, top + 2);
+    cairo_line_to(cr, right, top + 12);
+    cairo_line_to(cr, right + 18, far_ground(right + 18));
+    cairo_line_to(cr, right - 24, far_ground(right - 24));
+    cairo_close_path(cr);
+    set(cr, hex(0x9c6a55));
+    cairo_fill(cr);
+    for (int i = 0; i < 4; ++i) {
+      set(cr, hex(0xe0aa78), 0.5);
+      cairo_rectangle(cr, left + 2 + i, top + 10 + i * 11, right - left - 10, 2);
+      cairo_fill(cr);
+    }
+    set(cr, hex(0xe9bf8c));
+    cairo_rectangle(cr, left + 6, top, right - left - 16, 2);
+    cairo_fill(cr);
+  } else {
+    // Dunes: soft humps lit on the left.
+    for (int i = 0; i < 2; ++i) {
+      const double cx = 52 + i * 56, w = 44, h = 22 - i * 6;
+      cairo_move_to(cr, cx - w, far_ground(cx - w));
+      cairo_curve_to(cr, cx - w * 0.5, horizon - h, cx - 4, horizon - h - 6, cx + 4, horizon - h - 4);
+      cairo_curve_to(cr, cx + w * 0.4, horizon - h, cx + w * 0.7, far_ground(cx + w), cx + w, far_ground(cx + w));
+      cairo_close_path(cr);
+      set(cr, hex(0xe2bd84));
+      cairo_fill_preserve(cr);
+      cairo_clip(cr);
+      set(cr, hex(0xb98d5e));
+      cairo_rectangle(cr, cx + 4, horizon - 40, 60, 40);
+      cairo_fill(cr);
+      cairo_reset_clip(cr);
+    }
+  }
+  // The plain toward the viewer.
+  cairo_pattern_t* g = cairo_pattern_create_linear(0, horizon, 0, 320);
+  cairo_pattern_add_color_stop_rgb(g, 0, sand_far.r, sand_far.g, sand_far.b);
+  cairo_pattern_add_color_stop_rgb(g, 1, 0.80, 0.60, 0.36);
+  cairo_set_source(cr, g);
+  fill_under(cr, 0, 160, 320, far_ground);
+  cairo_pattern_destroy(g);
+  Rng ripples(304);
+  wrapped(cr, 160, [&] {
+    Rng r = ripples;
+    for (int i = 0; i < 26; ++i) {
+      double y = horizon + 6 + i * 4.2;
+      double x = r.uniform(0, 160), len = r.uniform(20, 60);
+      set(cr, i % 2 ? hex(0xb0824f) : hex(0xeccb95), 0.5);
+      cairo_rectangle(cr, x, y, len, 1.2);
+      cairo_fill(cr);
+    }
+  });
+}
+
+// The shimmer over the horizon: frames of rippling light that stay clear of
+// the strip's edges.
+void paint_shimmer(cairo_t* cr, int frame, bool water) {
+  const double phase = frame * pi / 2;
+  for (int line = 0; line < 7; ++line) {
+    double y0 = 6 + line * 4.6;
+    for (double x = 2; x < 158; x += 2) {
+      double wv = edge_window(x, 160, 28);
+      if (water) wv *= 0.5 + 0.5 * std::sin(x / 160 * 2 * pi * 2 + phase * 0.5 + line);
+      double thickness = (water ? 2.6 : 1.2) * wv;
+      if (thickness < 0.6) continue;
+      double y = y0 + 1.5 * std::sin(x / 9.0 + phase + line * 1.7);
+      Rgb c = water ? mix(hex(0xa9d2ec), hex(0xeef6ff), 0.5 + 0.5 * std::sin(x / 7 + phase)) : hex(0xfff4d6);
+      set(cr, c, water ? 0.95 : 0.8);
+      cairo_rectangle(cr, x, y, 2.2, thickness);
+      cairo_fill(cr);
+    }
+  }
+}
+
+// ---------------------------------------------------------------- near
+
+void paint_road(cairo_t* cr, int variant) {
+  // The crest of the nearest dune: ragged top, sand below.
+  static const Periodic crest(311, 160, 5, 0.55);
+  cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, 200);
+  cairo_pattern_add_color_stop_rgb(g, 0, 0.93, 0.77, 0.50);
+  cairo_pattern_add_color_stop_rgb(g, 1, 0.72, 0.50, 0.28);
+  cairo_set_source(cr, g);
+  fill_under(cr, 0, 160, 320, [](double x) { return 14 + 8 * crest(x); });
+  cairo_pattern_destroy(g);
+  set(cr, hex(0xfbe3b3));
+  cairo_set_line_width(cr, 2);
+  cairo_move_to(cr, 0, 14 + 8 * crest(0));
+  for (double x = 0; x <= 160; x += 2) cairo_line_to(cr, x, 14 + 8 * crest(x));
+  cairo_stroke(cr);
+  // Wind ripples.
+  Rng rng(312);
+  wrapped(cr, 160, [&] {
+    Rng r = rng;
+    for (int i = 0; i < 18; ++i) {
+      double y = 30 + i * 3.0, x = r.uniform(0, 160), len = r.uniform(14, 40);
+      set(cr, hex(0xc08e55), 0.6);
+      cairo_move_to(cr, x, y);
+      cairo_curve_to(cr, x + len / 3, y - 2, x + 2 * len / 3, y + 2, x + len, y);
+      cairo_set_line_width(cr, 1);
+      cairo_stroke(cr);
+    }
+  });
+  // The road: kerb, asphalt, lane marks, tyre tracks.
+  const double top = 84, bottom = 132;
+  set(cr, hex(0x8f8576));
+  cairo_rectangle(cr, 0, top - 5, 160, 5);
+  cairo_fill(cr);
+  set(cr, hex(0xb9ad98));
+  cairo_rectangle(cr, 0, top - 5, 160, 1.5);
+  cairo_fill(cr);
+  vertical_gradient(cr, 0, top, 160, bottom - top, {{0, hex(0x5b544c)}, {1, hex(0x3d3833)}});
+  set(cr, hex(0xe8c25a));
+  for (double x = 10; x < 160; x += 40) {
+    cairo_rectangle(cr, x, (top + bottom) / 2 - 1.5, 20, 3);
+    cairo_fill(cr);
+  }
+  set(cr, hex(0x2e2a26), 0.6);
+  cairo_rectangle(cr, 0, top + 9, 160, 3);
+  cairo_rectangle(cr, 0, bottom - 12, 160, 3);
+  cairo_fill(cr);
+  set(cr, hex(0x7a6f5f));
+  cairo_rectangle(cr, 0, bottom, 160, 4);
+  cairo_fill(cr);
+  // Sand drifting over the near verge.
+  vertical_gradient(cr, 0, bottom + 4, 160, 320 - bottom - 4, {{0, hex(0xc99a5d)}, {1, hex(0x8a6238)}});
+  Rng grit(313);
+  wrapped(cr, 160, [&] {
+    Rng r = grit;
+    speckle(cr, r, 0, bottom + 6, 160, 180, 90, hex(0x6e4d2b), 0.7, 0.6, 1.6);
+    speckle(cr, r, 0, bottom + 6, 160, 180, 60, hex(0xf0cf97), 0.7, 0.5, 1.2);
+  });
+  // Each strip's own features: rocks, a half-buried tank trap, a marker post.
+  Rng own(320 + variant * 17);
+  for (int i = 0; i < 3; ++i) {
+    double x = 30 + i * 48 + own.uniform(-8, 8), y = own.uniform(40, 66), s = own.uniform(6, 11);
+    cairo_move_to(cr, x - s * 1.4, y + s * 0.5);
+    cairo_line_to(cr, x - s * 0.6, y - s * 0.7);
+    cairo_line_to(cr, x + s * 0.7, y - s * 0.5);
+    cairo_line_to(cr, x + s * 1.3, y + s * 0.5);
+    cairo_close_path(cr);
+    set(cr, hex(0x9b6a46));
+    cairo_fill(cr);
+    cairo_move_to(cr, x - s * 0.6, y - s * 0.7);
+    cairo_line_to(cr, x + s * 0.7, y - s * 0.5);
+    cairo_line_to(cr, x + s * 0.2, y);
+    cairo_close_path(cr);
+    set(cr, hex(0xcf9d6c));
+    cairo_fill(cr);
+  }
+  if (variant == 0) {
+    // A tank trap: three crossed girders.
+    const double x = 80, y = 170;
+    cairo_set_line_width(cr, 5);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE);
+    set(cr, hex(0x3f3a36));
+    cairo_move_to(cr, x - 16, y + 12);
+    cairo_line_to(cr, x + 14, y - 14);
+    cairo_move_to(cr, x - 14, y - 14);
+    cairo_line_to(cr, x + 16, y + 12);
+    cairo_stroke(cr);
+    set(cr, hex(0x8b827a));
+    cairo_set_line_width(cr, 2);
+    cairo_move_to(cr, x - 15, y + 10);
+    cairo_line_to(cr, x + 13, y - 15);
+    cairo_stroke(cr);
+  } else {
+    // A road sign post.
+    bevel_box(cr, 70, 150, 4, 30, hex(0x6b6660), 1);
+    bevel_box(cr, 58, 140, 28, 14, hex(0xc8a23a), 1.5);
+    set(cr, hex(0x2b2620));
+    cairo_rectangle(cr, 63, 145, 18, 4);
+    cairo_fill(cr);
+  }
+}
+
+void haikei3_1(cairo_t* cr) {
+  in_cell(cr, 0, 0, 160, 320, [&] { paint_desert_far(cr, true); });
+  in_cell(cr, 160, 0, 160, 320, [&] { paint_desert_far(cr, false); });
+  in_cell(cr, 0, 320, 160, 320, [&] { paint_road(cr, 0); });
+  in_cell(cr, 160, 320, 160, 320, [&] { paint_road(cr, 1); });
+}
+
+void haikei3_2(cairo_t* cr) {
+  for (int group = 0; group < 2; ++group)
+    for (int frame = 0; frame < 4; ++frame)
+      in_cell(cr, 1 + 161 * frame, 1 + 40 * group, 160, 39, [&] { paint_shimmer(cr, frame, group == 0); });
+}
+
+KORVANE_SHEET("haikei3_1.bmp", 320, 640, haikei3_1);
+KORVANE_SHEET("haikei3_2.bmp", 645, 81, haikei3_2);
+
+}  // namespace
+}  // namespace bg
