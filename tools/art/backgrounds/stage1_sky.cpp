@@ -2,6 +2,7 @@
 // high blue down through a sea of clouds to the plain and the city, seen as
 // the craft comes down; the near layer is the city itself, rising into view
 // at the end of the stage.
+#include <algorithm>
 #include <cmath>
 
 #include "backgrounds/bg_paint.h"
@@ -25,17 +26,18 @@ void paint_sky(cairo_t* cr) {
                      {0.72, hex(0xbfd3e4)},
                      {horizon / column_h, hex(0xcbd8e0)},
                      {1.0, hex(0xcbd8e0)}});
-  // Thin high cirrus.
+  // Thin high cirrus: long soft veils.
   Rng rng(11);
   wrapped(cr, 160, [&] {
-    for (int i = 0; i < 9; ++i) {
-      double y = rng.uniform(330, 610), x = rng.uniform(0, 160), len = rng.uniform(40, 110);
-      cairo_set_line_width(cr, rng.uniform(1.5, 4.0));
-      cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-      set(cr, hex(0xeaf3ff), rng.uniform(0.25, 0.5));
-      cairo_move_to(cr, x, y);
-      cairo_curve_to(cr, x + len * 0.3, y - 3, x + len * 0.7, y + 2, x + len, y - 4);
-      cairo_stroke(cr);
+    Rng r = rng;
+    for (int i = 0; i < 7; ++i) {
+      double y = r.uniform(340, 600), x = r.uniform(0, 160);
+      cairo_save(cr);
+      cairo_translate(cr, x, y);
+      cairo_rotate(cr, r.uniform(-0.06, 0.02));
+      cairo_scale(cr, r.uniform(5, 8), 1);
+      glow(cr, 0, 0, r.uniform(7, 11), hex(0xdce9fb), r.uniform(0.22, 0.38));
+      cairo_restore(cr);
     }
   });
 }
@@ -57,28 +59,35 @@ void paint_clouds(cairo_t* cr) {
   cairo_close_path(cr);
   cairo_fill(cr);
   cairo_pattern_destroy(g);
-  // Puffs on the top, back rows first, lit from the upper left.
+  // Puffs on the top, back rows first, lit from the upper left: small hazy
+  // heads far off, big towers near.
   Rng rng(23);
   wrapped(cr, 160, [&] {
     Rng r = rng;
     for (int row = 0; row < 4; ++row) {
-      double y = 690 + row * 38;
-      for (int i = 0; i < 4; ++i) {
-        double x = i * 40 + r.uniform(-6, 6) + row * 17;
-        double w = r.uniform(50, 80) + row * 10, h = r.uniform(28, 40) + row * 8;
-        Rgb lit = mix(hex(0xffffff), hex(0xdfe9f5), row * 0.08);
-        Rgb shade = mix(hex(0xb9c7da), hex(0x9eafc6), row * 0.2);
+      const int count = 5 - row / 2;
+      for (int i = 0; i < count; ++i) {
+        double x = (i + r.uniform(0.1, 0.9)) * 160.0 / count;
+        double tower = std::max(0.0, top(x * 1.7 + row * 20));
+        double w = r.uniform(34, 60) + row * 14, h = r.uniform(20, 30) + row * 9 + tower * 26;
+        double y = 700 + row * 40 + 30 * top(x) - tower * 14;
+        Rgb lit = mix(hex(0xffffff), hex(0xe8eef7), row * 0.06);
+        Rgb shade = mix(hex(0xc3cfe0), hex(0x97a9c2), row * 0.25);
         cloud(cr, r, x, y, w, h, lit, shade);
       }
     }
   });
-  // Soft lumps inside the deck and hanging from its base.
+  // Streaks inside the deck and lumps hanging from its base.
   Rng lumps(24);
   wrapped(cr, 160, [&] {
     Rng r = lumps;
-    for (int i = 0; i < 10; ++i) {
-      double x = r.uniform(0, 160), y = r.uniform(900, 1230);
-      glow(cr, x, y, r.uniform(20, 40), hex(0xf4f7fb), 0.35);
+    for (int i = 0; i < 14; ++i) {
+      double x = r.uniform(0, 160), y = r.uniform(900, 1240);
+      cairo_save(cr);
+      cairo_translate(cr, x, y);
+      cairo_scale(cr, 4, 1);
+      glow(cr, 0, 0, r.uniform(8, 14), r.chance(0.5) ? hex(0xf4f7fb) : hex(0x8e9db3), 0.3);
+      cairo_restore(cr);
     }
     for (int i = 0; i < 6; ++i) {
       double x = i * 27 + r.uniform(0, 10), y = 1292 + 22 * base(x);
@@ -130,23 +139,23 @@ void paint_land(cairo_t* cr) {
   Rng city(34);
   wrapped(cr, 160, [&] {
     Rng r = city;
-    for (int row = 0; row < 9; ++row) {
-      double base = 1650 + row * row * 3.2 + row * 18;
+    for (int row = 0; row < 7; ++row) {
+      double base = 1660 + row * row * 4.0 + row * 22;
       double near = (base - horizon) / (column_h - horizon);
       double x = r.uniform(0, 10);
       while (x < 160) {
-        double w = r.uniform(8, 16) * (0.5 + near), h = r.uniform(6, 24) * (0.5 + near);
+        double w = r.uniform(10, 22) * (0.5 + near), h = r.uniform(3, 12) * (0.5 + near);
         Rgb wall = mix(haze, hex(0x8a8f96), 0.3 + 0.6 * near);
         set(cr, wall);
         cairo_rectangle(cr, x, base - h, w, h);
         cairo_fill(cr);
         set(cr, mix(haze, hex(0xd7d9d6), 0.3 + 0.6 * near));
-        cairo_rectangle(cr, x, base - h - 2 - 3 * near, w, 2 + 3 * near);
+        cairo_rectangle(cr, x, base - h - 3 - 5 * near, w, 3 + 5 * near);
         cairo_fill(cr);
         set(cr, mix(haze, hex(0x5d636c), 0.3 + 0.6 * near));
         cairo_rectangle(cr, x + w * 0.75, base - h, w * 0.25, h);
         cairo_fill(cr);
-        x += w + r.uniform(2, 9);
+        x += w + r.uniform(4, 14);
       }
     }
   });
@@ -182,37 +191,58 @@ std::vector<Block> city_row(int row, int variant, double scale_w) {
   double x = edge_w / 2 + r.uniform(3, 8);
   const double end = 160 - edge_w / 2 - 3;
   while (x < end - 10) {
-    double w = r.uniform(18, 40) * scale_w;
+    double w = r.uniform(22, 44) * scale_w;
     if (x + w > end - 4) w = end - 4 - x;
     if (w < 10) break;
     blocks.push_back({x, w, r.uniform(0.35, 1.0), r.range(0, 3)});
-    x += w + r.uniform(3, 9);
+    x += w + r.uniform(6, 14);
   }
   return blocks;
 }
 
 void paint_city(cairo_t* cr, int variant) {
-  // Streets under everything.
-  vertical_gradient(cr, 0, 0, 160, 480, {{0, hex(0x9aa8b4)}, {0.3, hex(0x6e767d)}, {1, hex(0x3c4248)}});
-  const int rows = 8;
+  // Lawns and lots under everything, hazy far off.
+  vertical_gradient(cr, 0, 0, 160, 480, {{0, hex(0xa3b3ad)}, {0.3, hex(0x7f9a78)}, {1, hex(0x4d6a45)}});
+  const int rows = 6;
   for (int row = 0; row < rows; ++row) {
     const double t = row / double(rows - 1);
-    const double base = 34 + 446 * std::pow(t, 1.25) + 18;
+    const double base = 40 + 420 * std::pow(t, 1.2) + 14;
     const double depth = 0.35 + 0.65 * t;  // size by closeness
     const double fog = 0.55 * (1 - t);
     std::vector<Block> blocks = city_row(row, variant, 0.8 + 0.5 * t);
     auto tone = [&](Rgb c) { return mix(c, haze, fog); };
-    // Street line of the row.
-    set(cr, tone(hex(0x4a5057)));
-    cairo_rectangle(cr, 0, base - 4 * depth, 160, 6 * depth);
+    // The street in front of the row, with its kerbs and lane marks.
+    const double street = 8 + 14 * depth;
+    set(cr, tone(hex(0xb9b6ac)));
+    cairo_rectangle(cr, 0, base - 2, 160, street + 4);
     cairo_fill(cr);
+    set(cr, tone(hex(0x4a5057)));
+    cairo_rectangle(cr, 0, base, 160, street);
+    cairo_fill(cr);
+    set(cr, tone(hex(0xe8e2c8)));
+    for (double x = 4; x < 160; x += 32) {
+      cairo_rectangle(cr, x, base + street / 2 - 0.75, 14, 1.5);
+      cairo_fill(cr);
+    }
     wrapped(cr, 160, [&] {
       for (const Block& b : blocks) {
         const Rgb walls[] = {hex(0xc9c2b4), hex(0x9aa3ad), hex(0xb5977d), hex(0x8d9aa0)};
         const Rgb roofs[] = {hex(0xe7e2d6), hex(0xc2cbd3), hex(0xa8643f), hex(0x6f8c7e)};
         Rgb wall = tone(walls[b.style]);
         Rgb roof = tone(roofs[b.style]);
-        const double h = (28 + 70 * b.h) * depth, roof_h = 10 + 22 * depth;
+        if (b.style == 3 && b.w > 22) {
+          // A park: trees instead of a building.
+          for (double x = b.x + 8; x < b.x + b.w - 6; x += 14 * depth + 6) {
+            set(cr, tone(hex(0x2e5a34)));
+            cairo_arc(cr, x, base - 8 * depth, 10 * depth + 3, 0, 2 * pi);
+            cairo_fill(cr);
+            set(cr, tone(hex(0x5c9a52)));
+            cairo_arc(cr, x - 3 * depth, base - 11 * depth, 5 * depth + 1.5, 0, 2 * pi);
+            cairo_fill(cr);
+          }
+          continue;
+        }
+        const double h = (26 + 56 * b.h) * depth, roof_h = 10 + 20 * depth;
         const double top = base - h;
         // Front face with windows, the shaded side on the right.
         set(cr, wall);
