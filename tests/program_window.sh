@@ -33,6 +33,11 @@ start() {
   sleep 1
 }
 
+# Holds a key long enough for a frame to see it.
+press() {
+  xdotool keydown --window "$wid" "$1"; sleep 0.15; xdotool keyup --window "$wid" "$1"; sleep 0.3
+}
+
 # Waits for the game to end and checks its exit code.
 finish() {
   local what="$1"
@@ -43,9 +48,18 @@ finish() {
 }
 
 if start; then "$x_close" "$wid"; finish "close on the title"; fi
-if start; then xdotool key --window "$wid" Escape; finish "Escape on the title"; fi
+if start; then press Escape; finish "Escape on the title"; fi
+# KEY CONFIG in a real window: CONFIG, KEY CONFIG, down twice to UP, press P;
+# Escape ends the program, which writes the bindings (UP is file 2).
+mkdir -p "$root/option"
 if start; then
-  xdotool keydown --window "$wid" z; sleep 0.3; xdotool keyup --window "$wid" z
+  for key in Down z z Down Down p Escape; do press "$key"; done
+  finish "KEY CONFIG rebinding"
+  saved=$(tr -d '\r\n' < "$root/option/confKey2.dat" 2>/dev/null)
+  if [ "$saved" = "25" ]; then echo "bindings saved: ok"; else echo "UP was saved as '$saved', not 25 (P)"; failures=$((failures + 1)); fi
+fi
+if start; then
+  press z
   sleep 3
   "$x_close" "$wid"; finish "close during play"
 fi

@@ -3,6 +3,7 @@
 
 #include "app/audio.h"
 #include "app/input.h"
+#include "app/pictures.h"
 #include "app/text.h"
 #include "frontend/records.h"
 #include "platform/platform.h"
@@ -15,10 +16,6 @@ namespace {
 
 constexpr int cursor_sound = 7;
 constexpr int decide_sound = 14;
-
-int rota_sheet = -1;
-int rota_picture = -1;
-int rota_highlight = -1;
 
 // Moves the cursor over n rows with wrapping and the cursor sound.
 void move_cursor(bool up, bool down, int rows) {
@@ -42,19 +39,6 @@ void draw_rows(const char* heading, const char* const* rows, int count) {
 constexpr int key_row_role[7] = {bind_left, bind_right, bind_up, bind_down, bind_shot, bind_charge, bind_reset};
 
 }  // namespace
-
-void load_config_pictures() {
-  rota_sheet = load_picture(game_path("data/rota.bmp"));
-  rota_picture = cut_picture(rota_sheet, 0, 0, 350, 340);
-  rota_highlight = cut_picture(rota_sheet, 0, 341, 150, 340);
-}
-
-void release_config_pictures() {
-  delete_picture(rota_highlight);
-  delete_picture(rota_picture);
-  delete_picture(rota_sheet);
-  rota_sheet = rota_picture = rota_highlight = -1;
-}
 
 void config_menu_frame(const TitleInput& in) {
   static const char* const rows[4] = {"KEY CONFIG", "PAD CONFIG", "ROTATION", "RETURN"};
@@ -161,6 +145,6 @@ void rotation_frame(const TitleInput& in) {
     title_cursor = 0;
     return;
   }
-  draw_picture(150, 0, rota_picture);
-  draw_picture(153 + 191 * (rotation_option > 0 ? 1 : 0), 0, rota_highlight);
+  draw_picture(150, 0, screen_sprites[screen_pic::rotation_panel]);
+  draw_picture(153 + 191 * (rotation_option > 0 ? 1 : 0), 0, screen_sprites[screen_pic::rotation_light]);
 }

@@ -38,7 +38,3 @@ void config_menu_frame(const TitleInput& in);
 void key_config_frame(const TitleInput& in);
 void pad_config_frame(const TitleInput& in);
 void rotation_frame(const TitleInput& in);
-
-// Loads and releases rota.bmp for the ROTATION screen.
-void load_config_pictures();
-void release_config_pictures();

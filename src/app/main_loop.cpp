@@ -86,16 +86,14 @@ void run_stage_controllers() {
 }
 
 void loading_splash() {
-  int sheet = load_picture(game_path("data/titleback.bmp"));
-  int cut = cut_picture(sheet, 0, 23, 410, 65);
-  draw_picture(119, 220, cut);
+  open_screen_pictures(LoadGroup::Splash);
+  draw_picture(119, 220, screen_sprites[screen_pic::splash]);
   // Nothing else can show it while the sound effects load.
   present_screen();
   delete_all_sounds();
   load_sound_effects();
   end_frame();
-  delete_picture(cut);
-  delete_picture(sheet);
+  close_screen_pictures(LoadGroup::Splash);
 }
 
 void shutdown() {

@@ -56,7 +56,7 @@ bool main_menu_frame(const TitleInput& in) {
     title_cursor = 0;
     return false;
   }
-  draw_text(240, 120, "KORVANE");
+  draw_picture(140, 5, screen_sprites[screen_pic::title_logo]);
   for (int i = 0; i < 3; ++i) draw_text(203, 207 + 32 * i, main_items[i].text);
   draw_text(180, 207 + 32 * title_cursor, ">");
   return false;
@@ -68,7 +68,7 @@ void run_title() {
   run_end = RunEnd::None;
   held_shot = 1;
   load_stage_pictures(0);
-  load_config_pictures();
+  open_screen_pictures(LoadGroup::Title);
   play_se(6);
   title_state = title_main;
   title_cursor = 0;
@@ -86,7 +86,10 @@ void run_title() {
     if (key != previous_key) in.new_key = key;
     previous_key = key;
 
-    draw_box(0, 0, screen_w, screen_h, make_colour(6, 8, 24));
+    if (title_state < title_config) {
+      draw_picture(0, 0, screen_sheet("tetlebg.bmp"));
+      draw_picture(0, 0, screen_sheet("tetlebg2.bmp"));
+    }
     in.bits = read_input();
     const bool config_keys = title_state == title_key_config || title_state == title_pad_config;
     in.shot = pressed(in.bits, config_keys ? (input_shot | input_charge) : input_shot, held_shot);
@@ -123,6 +126,6 @@ void run_title() {
     reset_scroll();
     boss_phase = 10;
   }
-  release_config_pictures();
+  close_screen_pictures(LoadGroup::Title);
   stage_frame = 0;
 }

@@ -138,15 +138,7 @@ void run_charge_button(int input) {
   if (down && !charge_latch) {
     if (charge_timer() > 0 || charge() < gauge_max) {
       // A flying charge-2 projectile bursts where it is.
-      if (shots.shot_state[72] == 3) {
-        shots.shot_kind[72] += 1;
-        shots.shot_state[72] = 4;
-        shots.shot_counter[72] = 0;
-        shots.shot_scale[72] = 5;
-        shots.shot_frame[72] = 0;
-        shots.shot_damage[72] = 0;
-        play_se(9);
-      }
+      if (shots.shot_state[72] == 3) burst_shot(72);
     } else {
       charge_timer() = attack_length;
       weapon_ready() = loadout[2] == 3 ? 0 : 128;
