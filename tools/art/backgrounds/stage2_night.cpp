@@ -60,22 +60,45 @@ void paint_night_sky(cairo_t* cr, bool with_moon) {
   Periodic hills(203, 160, 5, 0.6);
   set(cr, hex(0x3b1f3c));
   fill_under(cr, 0, 160, 480, [&](double x) { return 400 + 10 * hills(x); });
-  Periodic skyline(204, 160, 8, 0.9);
-  set(cr, hex(0x24122a));
-  fill_under(cr, 0, 160, 480, [&](double x) {
-    double s = skyline(x);
-    return 428 - 14 * std::floor(3 + 3 * s) / 3;  // stepped roofs
-  }, 1.0);
-  // Windows and the fire glow along the bottom.
-  Rng lights(205);
+  // The far skyline: towers with lit windows and mast lamps, the fire glow
+  // behind and below them.
+  Rng towers(204);
   wrapped(cr, 160, [&] {
-    Rng r = lights;
-    for (int i = 0; i < 40; ++i) {
-      set(cr, r.chance(0.7) ? hex(0xffc866) : hex(0xff8a4a), r.uniform(0.5, 0.9));
-      cairo_rectangle(cr, r.uniform(0, 160), r.uniform(424, 476), 1.5, 1.5);
+    Rng r = towers;
+    for (int i = 0; i < 3; ++i) glow(cr, i * 53 + 20, 462, 46, hex(0xff7a30), 0.4);
+    double x = 0;
+    while (x < 160) {
+      const double w = r.uniform(9, 22), h = r.uniform(14, 52), top = 446 - h;
+      set(cr, mix(hex(0x1e1026), hex(0x2e1830), r.uniform(0, 1)));
+      cairo_rectangle(cr, x, top, w, 480 - top);
       cairo_fill(cr);
+      set(cr, hex(0x4a2a44));
+      cairo_rectangle(cr, x, top, 1.2, 480 - top);
+      cairo_fill(cr);
+      for (double wy = top + 4; wy < 470; wy += 5)
+        for (double wx = x + 2; wx < x + w - 2; wx += 4)
+          if (r.chance(0.22)) {
+            set(cr, r.chance(0.7) ? hex(0xffc866) : hex(0x9fd0ff), 0.9);
+            cairo_rectangle(cr, wx, wy, 1.6, 1.6);
+            cairo_fill(cr);
+          }
+      if (h > 40) {
+        set(cr, hex(0x1e1026));
+        cairo_rectangle(cr, x + w / 2 - 0.6, top - 12, 1.2, 12);
+        cairo_fill(cr);
+        glow(cr, x + w / 2, top - 12, 4, hex(0xff3030), 0.9);
+      }
+      x += w + r.uniform(0, 4);
     }
-    for (int i = 0; i < 3; ++i) glow(cr, i * 53 + 20, 470, 40, hex(0xff7a30), 0.35);
+    // Smoke rising from the fires, lit from below.
+    for (int i = 0; i < 4; ++i) {
+      double sx = r.uniform(0, 160);
+      cairo_save(cr);
+      cairo_translate(cr, sx, 408);
+      cairo_scale(cr, 1.6, 1);
+      glow(cr, 0, 0, 20, hex(0x6a2a3a), 0.45);
+      cairo_restore(cr);
+    }
   });
 }
 

@@ -28,19 +28,17 @@ void paint_desert_far(cairo_t* cr, bool mesas) {
                      {0.55, hex(0xbcd5de)},
                      {horizon / 320, sky_haze},
                      {1.0, sky_haze}});
-  // Sun glare high up and a few wisps.
+  // A few high wisps, soft and long.
   Rng rng(302);
   wrapped(cr, 160, [&] {
     Rng r = rng;
-    for (int i = 0; i < 3; ++i) {
-      double x = r.uniform(0, 160), y = r.uniform(40, 130);
-      set(cr, hex(0xf4f8fb), 0.35);
+    for (int i = 0; i < 4; ++i) {
+      double x = r.uniform(0, 160), y = r.uniform(30, 140);
       cairo_save(cr);
       cairo_translate(cr, x, y);
-      cairo_scale(cr, 3.5, 0.6);
-      cairo_arc(cr, 0, 0, r.uniform(6, 10), 0, 2 * pi);
+      cairo_scale(cr, r.uniform(5, 8), 1);
+      glow(cr, 0, 0, r.uniform(6, 9), hex(0xf6f9fb), 0.45);
       cairo_restore(cr);
-      cairo_fill(cr);
     }
   });
   // Distant range, bluish in the haze.
@@ -113,23 +111,44 @@ void paint_desert_far(cairo_t* cr, bool mesas) {
   });
 }
 
-// The shimmer over the horizon: frames of rippling light that stay clear of
-// the strip's edges.
+// The shimmer over the horizon, clear of the strip's edges: a mirage lake
+// whose shores and glints ripple, or quivering streaks of hot air.
 void paint_shimmer(cairo_t* cr, int frame, bool water) {
   const double phase = frame * pi / 2;
-  for (int line = 0; line < 7; ++line) {
-    double y0 = 6 + line * 4.6;
-    for (double x = 2; x < 158; x += 2) {
-      double wv = edge_window(x, 160, 28);
-      if (water) wv *= 0.5 + 0.5 * std::sin(x / 160 * 2 * pi * 2 + phase * 0.5 + line);
-      double thickness = (water ? 2.6 : 1.2) * wv;
-      if (thickness < 0.6) continue;
-      double y = y0 + 1.5 * std::sin(x / 9.0 + phase + line * 1.7);
-      Rgb c = water ? mix(hex(0xa9d2ec), hex(0xeef6ff), 0.5 + 0.5 * std::sin(x / 7 + phase)) : hex(0xfff4d6);
-      set(cr, c, water ? 0.95 : 0.8);
-      cairo_rectangle(cr, x, y, 2.2, thickness);
+  if (water) {
+    const double x0 = 26, x1 = 134, mid = 14;
+    cairo_move_to(cr, x0, mid);
+    for (double x = x0; x <= x1; x += 2) {
+      double w = edge_window(x - x0, x1 - x0, 26);
+      cairo_line_to(cr, x, mid - w * (4 + 1.2 * std::sin(x / 6 + phase)));
+    }
+    for (double x = x1; x >= x0; x -= 2) {
+      double w = edge_window(x - x0, x1 - x0, 26);
+      cairo_line_to(cr, x, mid + w * (5 + 1.2 * std::sin(x / 5 - phase)));
+    }
+    cairo_close_path(cr);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, mid - 6, 0, mid + 6);
+    cairo_pattern_add_color_stop_rgb(g, 0, 0.86, 0.93, 0.96);
+    cairo_pattern_add_color_stop_rgb(g, 1, 0.62, 0.80, 0.90);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    for (int i = 0; i < 5; ++i) {
+      double x = x0 + 18 + std::fmod(i * 23 + frame * 6.0, x1 - x0 - 36);
+      set(cr, hex(0xffffff));
+      cairo_rectangle(cr, x, mid - 1 + (i % 3) * 1.5, 8 + (i + frame) % 3 * 3, 1);
       cairo_fill(cr);
     }
+    return;
+  }
+  for (int i = 0; i < 6; ++i) {
+    double x = 20 + std::fmod(i * 37 + frame * 5.0, 112);
+    double y = 6 + (i % 4) * 7 + 1.5 * std::sin(phase + i);
+    set(cr, i % 2 ? hex(0xeed8aa) : hex(0xf6e6c0));
+    cairo_move_to(cr, x, y);
+    for (double t = 0; t <= 14; t += 2) cairo_line_to(cr, x + t, y + std::sin(t / 2.5 + phase + i) * 1.2);
+    cairo_set_line_width(cr, 1.3);
+    cairo_stroke(cr);
   }
 }
 

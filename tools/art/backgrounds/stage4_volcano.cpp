@@ -19,16 +19,31 @@ const Rgb lava_dark = hex(0xb02a10);
 void paint_ash_sky(cairo_t* cr) {
   vertical_gradient(cr, 0, 0, 160, 267,
                     {{0.0, hex(0x120707)}, {0.45, hex(0x321210)}, {0.8, hex(0x6e2414)}, {1.0, hex(0xa8421c)}});
-  // Billows of ash, dark on top and glowing underneath.
+  // Banks of ash hanging over the range, lowest first: each dark above and
+  // lit red along its scalloped underside.
+  for (int k = 2; k >= 0; --k) {
+    const Periodic edge(406 + k, 160, 5, 0.7);
+    const double y = 70 + 62 * k;
+    auto under = [&](double x) { return y + 16 * edge(x) + 7 * std::abs(std::sin(x / 160 * pi * (6 + 2 * k))); };
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, y - 70, 0, y + 24);
+    Rgb top = mix(hex(0x160909), hex(0x3a1510), k / 2.0), low = mix(hex(0x5a2216), hex(0xb0482a), k / 2.0);
+    cairo_pattern_add_color_stop_rgb(g, 0, top.r, top.g, top.b);
+    cairo_pattern_add_color_stop_rgb(g, 1, low.r, low.g, low.b);
+    cairo_set_source(cr, g);
+    cairo_move_to(cr, 0, 0);
+    for (double x = 0; x <= 160; x += 1) cairo_line_to(cr, x, under(x));
+    cairo_line_to(cr, 160, 0);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    set(cr, mix(hex(0xd0602a), hex(0xff9a4a), k / 2.0), 0.8);
+    cairo_set_line_width(cr, 1.5);
+    cairo_move_to(cr, 0, under(0));
+    for (double x = 0; x <= 160; x += 1) cairo_line_to(cr, x, under(x));
+    cairo_stroke(cr);
+  }
   Rng rng(401);
   wrapped(cr, 160, [&] {
     Rng r = rng;
-    for (int i = 0; i < 7; ++i) {
-      double x = r.uniform(0, 160), y = r.uniform(30, 200), w = r.uniform(60, 110), h = r.uniform(20, 34);
-      double heat = y / 267;
-      cloud(cr, r, x, y, w, h, mix(hex(0x4a2620), hex(0xc0582e), heat * 0.8), mix(hex(0x1c0c0b), hex(0x6a2416), heat),
-            0.85);
-    }
     speckle(cr, r, 0, 0, 160, 267, 40, hex(0xffb060), 0.6, 0.4, 0.9);  // embers
   });
 }
@@ -65,18 +80,17 @@ void paint_ridges(cairo_t* cr, bool volcano) {
   cairo_move_to(cr, 0, outline(0));
   for (double x = 0; x <= 160; x += 1) cairo_line_to(cr, x, outline(x));
   cairo_stroke(cr);
-  // Lit left faces of the rock folds.
+  // Strata across the slopes, and glowing cracks.
   Rng rng(404);
   wrapped(cr, 160, [&] {
     Rng r = rng;
-    for (int i = 0; i < 8; ++i) {
-      double x = r.uniform(0, 160), y = ridge(x) + r.uniform(20, 150);
-      set(cr, hex(0x4b2a22), 0.8);
+    for (int i = 0; i < 18; ++i) {
+      double x = r.uniform(0, 160), y = ridge(x) + r.uniform(24, 160);
+      set(cr, hex(0x4e3028), 0.9);
+      cairo_set_line_width(cr, 1.5);
       cairo_move_to(cr, x, y);
-      cairo_line_to(cr, x - 10, y + 26);
-      cairo_line_to(cr, x - 3, y + 26);
-      cairo_close_path(cr);
-      cairo_fill(cr);
+      cairo_line_to(cr, x + r.uniform(20, 40), y + r.uniform(-3, 3));
+      cairo_stroke(cr);
     }
     // Glowing cracks.
     for (int i = 0; i < 5; ++i) {
@@ -88,9 +102,24 @@ void paint_ridges(cairo_t* cr, bool volcano) {
       cairo_stroke(cr);
     }
   });
+  // Rivulets of lava down the slopes, glowing.
+  for (int k = 0; k < 1; ++k) {
+    const double x = volcano ? 118 : 52;
+    glow(cr, x + 6, ridge(x) + 60, 34, lava, 0.25);
+    cairo_set_line_width(cr, 2);
+    set(cr, lava);
+    cairo_move_to(cr, x, ridge(x) + 8);
+    cairo_curve_to(cr, x + 18, ridge(x) + 30, x - 14, ridge(x) + 60, x + 16, ridge(x) + 96);
+    cairo_stroke(cr);
+    cairo_set_line_width(cr, 0.8);
+    set(cr, lava_hot);
+    cairo_move_to(cr, x, ridge(x) + 8);
+    cairo_curve_to(cr, x + 18, ridge(x) + 30, x - 14, ridge(x) + 60, x + 16, ridge(x) + 96);
+    cairo_stroke(cr);
+  }
   if (volcano) {
     // Crater glow, a plume of ash and two streams of lava down the cone.
-    glow(cr, 80, 14, 34, hex(0xff9a3a), 0.8);
+    glow(cr, 80, 16, 15, hex(0xff9a3a), 0.8);
     set(cr, lava_hot);
     cairo_save(cr);
     cairo_translate(cr, 80, 15);
@@ -98,8 +127,7 @@ void paint_ridges(cairo_t* cr, bool volcano) {
     cairo_arc(cr, 0, 0, 1, 0, 2 * pi);
     cairo_restore(cr);
     cairo_fill(cr);
-    Rng r(405);
-    for (int i = 0; i < 5; ++i) cloud(cr, r, 80 + i * 6, 4 - i * 2, 40 + i * 8, 12, hex(0x6a3a30), hex(0x2a1412), 0.9);
+    glow(cr, 80, 15, 13, hex(0xffd080), 0.6);
     for (int side = -1; side <= 1; side += 2) {
       cairo_set_line_width(cr, 3);
       set(cr, lava);
@@ -209,13 +237,18 @@ void paint_lava_fall(cairo_t* cr, int frame) {
   cairo_close_path(cr);
   cairo_fill(cr);
   cairo_pattern_destroy(g);
-  // Streaks running down, moving a quarter of their spacing each frame.
-  for (int i = 0; i < 5; ++i) {
-    double x = x0 + 4 + i * 8;
-    for (double y = std::fmod(frame * 5.0, 20.0) - 20; y < 79; y += 20) {
-      set(cr, lava_hot, 0.9);
-      cairo_rectangle(cr, x + (y - 20) * 0.05 * (i - 2), std::max(y, bank(x) + 2), 2, 8);
-      cairo_fill(cr);
+  // Bright ropes running down, each frame a quarter of the way further.
+  for (int i = 0; i < 4; ++i) {
+    const double x = x0 + 6 + i * 9;
+    cairo_set_line_width(cr, 2.5);
+    set(cr, lava_hot);
+    const double shift = frame * 6.0;
+    for (double y = std::fmod(shift, 24.0) - 24 + i * 5; y < 79; y += 24) {
+      const double a = std::max(y, bank(x) + 3), b = std::min(y + 12, 79.0);
+      if (b <= a) continue;
+      cairo_move_to(cr, x + (a - 20) * 0.06 * (i - 1.5), a);
+      cairo_curve_to(cr, x + 2, (a * 2 + b) / 3, x - 2, (a + b * 2) / 3, x + (b - 20) * 0.06 * (i - 1.5), b);
+      cairo_stroke(cr);
     }
   }
   // Spatter at the foot.

@@ -140,14 +140,19 @@ void paint_module(cairo_t* cr, int kind, int lit) {
       bevel_box(cr, 30, y + 36, 100, 12, hull_dark, 2);
     }
   }
-  // Signal lamps: teal on the plain module, red and teal alternating on the
-  // signal module.
+  // Lamps: steady teal on the plain module; on the signal module red and
+  // teal take turns, one pair lit on each frame.
   for (int i = 0; i < 4; ++i) {
     const double x = 28 + i * 35;
-    Rgb c = kind == 0 ? teal : ((i + lit) % 2 ? hex(0xff4a3a) : teal);
-    bool on = kind == 0 || (i + lit) % 2 == 0 || true;
-    if (on) glow(cr, x, 140, 10, c, kind == 0 ? 0.3 : 0.6);
-    lamp(cr, x, 140, 3, kind == 0 ? c : ((i + lit) % 2 ? hex(0x6a1a14) : c));
+    if (kind == 0) {
+      glow(cr, x, 140, 10, teal, 0.3);
+      lamp(cr, x, 140, 3, teal);
+      continue;
+    }
+    const Rgb c = i % 2 ? hex(0xff4a3a) : teal;
+    const bool on = (i / 2 + lit) % 2 == 0;
+    if (on) glow(cr, x, 140, 12, c, 0.7);
+    lamp(cr, x, 140, 3, on ? c : scale(c, 0.3));
   }
 }
 
