@@ -118,9 +118,12 @@ void paint_beam(cairo_t* cr, double y, Rgb tint) {
 // A hull module with the beam through its middle; lamps lit on frame `lit`.
 void paint_module(cairo_t* cr, int kind, int lit) {
   paint_beam(cr, 63, kind == 0 ? hex(0x708090) : hex(0x806070));
-  // Upper and lower plating with finished edges.
+  // An armour cap on top (its rows are also the foot of the bunker's face,
+  // which shares these pixels of the sheet), then plating with finished edges.
+  bevel_box(cr, 0, 0, 160, 34, hex(0x39414d), 2);
+  for (double x = 10; x < 160; x += 20) lamp(cr, x, 8, 1.6, hex(0x8a94a0));
   for (int half = 0; half < 2; ++half) {
-    const double y = half ? 129 : 6, h = half ? 27 : 57;
+    const double y = half ? 129 : 34, h = half ? 27 : 29;
     bevel_box(cr, 10, y, 140, h, hull, 3);
     for (double x = 22; x < 146; x += 32) {
       set(cr, hull_dark);
@@ -131,13 +134,12 @@ void paint_module(cairo_t* cr, int kind, int lit) {
       // Windows along the upper deck.
       for (double x = 20; x < 140; x += 16) {
         set(cr, hex(0x1a2432));
-        cairo_rectangle(cr, x, y + 18, 10, 8);
+        cairo_rectangle(cr, x, y + 8, 10, 8);
         cairo_fill(cr);
         set(cr, kind == 0 ? hex(0x8fe8ff) : hex(0xffd08a), 0.85);
-        cairo_rectangle(cr, x + 1, y + 19, 4, 3);
+        cairo_rectangle(cr, x + 1, y + 9, 4, 3);
         cairo_fill(cr);
       }
-      bevel_box(cr, 30, y + 36, 100, 12, hull_dark, 2);
     }
   }
   // Lamps: steady teal on the plain module; on the signal module red and
