@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <stdexcept>
+#include <tuple>
 
 #include "notation.h"
 #include "rng.h"
@@ -25,7 +27,12 @@ struct Event {
 class Performer {
  public:
   explicit Performer(const Song& song)
-      : song_(song), rng_(seed_from_name(song.name)), step_samples_(kRate * 60.0 / song.bpm / 4.0) {}
+      : song_(song), rng_(seed_from_name(song.name)), step_samples_(kRate * 60.0 / song.bpm / 4.0) {
+    // Chords struck in a rhythm are played short and punchy.
+    stab_ = song.pad;
+    stab_.ins.amp.attack = std::min(stab_.ins.amp.attack, 0.01);
+    stab_.ins.amp.release = std::min(stab_.ins.amp.release, 0.2);
+  }
 
   dsp::Stereo run();
 
@@ -48,6 +55,7 @@ class Performer {
   double step_samples_;
   std::vector<Event> events_;
   std::vector<double> kick_steps_;
+  Part stab_;
 };
 
 const Chord& Performer::chord_at(const Progression& prog, int local, int* chord_start) const {
@@ -65,12 +73,12 @@ void Performer::chords_and_pad(const Section& sec, int start, const Progression&
   if (sec.pad == "-") return;
   const int steps = sec.bars * 16;
   const int centre = song_.key + 12 * song_.pad_octave + 3;
-  auto strike = [&](const Chord& c, int at, int hold) {
+  auto strike = [&](const Part& part, const Chord& c, int at, int hold) {
     for (int tone : c.tones) {
       int p = song_.key + c.root + tone;
       while (p < centre - 6) p += 12;
       while (p >= centre + 6) p -= 12;
-      events_.push_back({&song_.pad, static_cast<double>(start + at), static_cast<double>(hold),
+      events_.push_back({&part, static_cast<double>(start + at), static_cast<double>(hold),
                          static_cast<double>(p), 0.8f * sec.energy});
     }
   };
@@ -79,7 +87,7 @@ void Performer::chords_and_pad(const Section& sec, int start, const Progression&
       int cstart = 0;
       const Chord& c = chord_at(prog, local, &cstart);
       int end = std::min(steps, cstart + c.length);
-      strike(c, local, end - local);
+      strike(song_.pad, c, local, end - local);
       local = end;
     }
     return;
@@ -89,7 +97,7 @@ void Performer::chords_and_pad(const Section& sec, int start, const Progression&
     if (sec.pad[local % n] != 'x') continue;
     int hold = 1;
     while (local + hold < steps && sec.pad[(local + hold) % n] == '-') ++hold;
-    strike(chord_at(prog, local), local, hold);
+    strike(stab_, chord_at(prog, local), local, hold);
   }
 }
 
@@ -274,21 +282,44 @@ dsp::Stereo Performer::run() {
                         (song_.loop ? 0 : seconds_to_samples(song_.tail));
   Stereo dry(n, song_.loop), ducked(n, song_.loop), to_reverb(n, song_.loop), to_echo(n, song_.loop);
 
-  std::vector<float> l, r;
+  // Notes repeat a great deal (every kick, every arpeggio turn), so each
+  // distinct note (part, pitch, held length, strength rounded to 1/16) is
+  // synthesised once and then only scaled to its exact strength.
+  struct Key {
+    const Part* part;
+    long pitch, hold, velocity;
+    bool operator<(const Key& o) const {
+      return std::tie(part, pitch, hold, velocity) < std::tie(o.part, o.pitch, o.hold, o.velocity);
+    }
+  };
+  struct Rendered {
+    std::vector<float> l, r;
+    std::size_t count = 0;
+  };
+  std::map<Key, Rendered> cache;
   for (const Event& e : events_) {
     const Part& part = *e.part;
-    const double hold = e.hold_steps * step_samples_ / kRate;
-    std::size_t count = render_note(part.ins, e.pitch, hold, e.velocity,
-                                    static_cast<std::uint32_t>(rng_.next()), l, r);
+    const long vq = std::max(1L, std::lround(e.velocity * 16.0f));
+    const Key key{&part, std::lround(e.pitch * 100.0), std::lround(e.hold_steps * 100.0), vq};
+    auto [it, fresh] = cache.try_emplace(key);
+    Rendered& note = it->second;
+    if (fresh) {
+      const double hold = e.hold_steps * step_samples_ / kRate;
+      const auto seed = static_cast<std::uint32_t>(
+          seed_from_name(song_.name) ^ (key.pitch * 7919) ^ (key.hold * 104729) ^ (vq * 31));
+      note.count = render_note(part.ins, e.pitch, hold, vq / 16.0f, seed, note.l, note.r);
+    }
+    const float scale = e.velocity / (vq / 16.0f);
     const std::size_t at = static_cast<std::size_t>(std::llround(e.step * step_samples_));
     float gl, gr;
     pan_gains(part.pan, gl, gr);
-    gl *= part.level;
-    gr *= part.level;
-    (part.duck ? ducked : dry).add(l, r, count, at, gl, gr);
-    if (part.reverb > 0.0f) to_reverb.add(l, r, count, at, gl * part.reverb, gr * part.reverb);
-    if (part.echo > 0.0f) to_echo.add(l, r, count, at, gl * part.echo, gr * part.echo);
+    gl *= part.level * scale;
+    gr *= part.level * scale;
+    (part.duck ? ducked : dry).add(note.l, note.r, note.count, at, gl, gr);
+    if (part.reverb > 0.0f) to_reverb.add(note.l, note.r, note.count, at, gl * part.reverb, gr * part.reverb);
+    if (part.echo > 0.0f) to_echo.add(note.l, note.r, note.count, at, gl * part.echo, gr * part.echo);
   }
+  cache.clear();
 
   // The pumping pad: each kick pulls the ducked parts down, and they swell
   // back over a sixteenth or so. Kicks of the loop's end carry over its start.

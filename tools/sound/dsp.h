@@ -174,9 +174,12 @@ class EnvGen {
         sustain_(a.sustain),
         hold_(static_cast<long>(hold_seconds * kRate)) {}
 
-  // Samples a note needs until its release has fallen below -60 dB.
+  // Samples a note needs until it has faded below -50 dB (in a mix, well
+  // under everything else); a note without sustain may die out while held.
   static std::size_t length(const Adsr& a, double hold_seconds) {
-    return static_cast<std::size_t>((hold_seconds + a.release * 6.9 + 0.002) * kRate) + 1;
+    double seconds = hold_seconds + a.release * 5.8;
+    if (a.sustain <= 0.0) seconds = std::fmin(seconds, a.attack + a.decay * 5.8);
+    return static_cast<std::size_t>((seconds + 0.002) * kRate) + 1;
   }
 
   float next() {

@@ -352,7 +352,7 @@ Instrument strings_pad() {
   i.cutoff = 1900.0f;
   i.key_track = 0.4f;
   i.resonance = 0.6f;
-  i.amp = {0.35, 1.0, 0.85, 0.6};
+  i.amp = {0.35, 1.0, 0.85, 0.5};
   i.vibrato = 0.06f;
   i.vibrato_rate = 4.8f;
   i.gain = 0.32f;
@@ -379,7 +379,7 @@ Instrument glass_pad() {
   i.fm_index = 1.4f;
   i.fm_index_sustain = 0.5f;
   i.fm_decay = 0.8f;
-  i.amp = {0.25, 1.2, 0.7, 0.8};
+  i.amp = {0.25, 1.2, 0.7, 0.6};
   i.vibrato = 0.05f;
   i.gain = 0.3f;
   return i;
@@ -422,7 +422,7 @@ Instrument bell() {
   i.fm_index = 3.5f;
   i.fm_index_sustain = 0.4f;
   i.fm_decay = 0.35f;
-  i.amp = {0.001, 0.9, 0.0, 0.6};
+  i.amp = {0.001, 0.6, 0.0, 0.3};
   i.gain = 0.35f;
   return i;
 }
