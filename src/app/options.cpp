@@ -64,6 +64,11 @@ bool parse_command_line(int argc, char** argv, CommandLine& out) {
       }
       return true;
     };
+    auto text = [&](std::string* target) {
+      const char* v = value();
+      if (v) *target = v;
+      return v != nullptr;
+    };
     auto small = [&](int64_t lo, int64_t hi, int* target) {
       int64_t v = 0;
       if (!number(lo, hi, &v)) return false;
@@ -79,19 +84,13 @@ bool parse_command_line(int argc, char** argv, CommandLine& out) {
     } else if (!std::strcmp(a, "--headless")) {
       out.headless = true;
     } else if (!std::strcmp(a, "--root")) {
-      const char* v = value();
-      if (!v) return false;
-      out.root = v;
+      if (!text(&out.root)) return false;
     } else if (!std::strcmp(a, "--frames")) {
       if (!number(0, INT64_MAX, &out.frames)) return false;
     } else if (!std::strcmp(a, "--input-script")) {
-      const char* v = value();
-      if (!v) return false;
-      out.input_script = v;
+      if (!text(&out.input_script)) return false;
     } else if (!std::strcmp(a, "--play-replay")) {
-      const char* v = value();
-      if (!v) return false;
-      out.replay_file = v;
+      if (!text(&out.replay_file)) return false;
       out.run = DirectRun::Replay;
       ++runs_asked;
     } else if (!std::strcmp(a, "--stage")) {
@@ -122,15 +121,11 @@ bool parse_command_line(int argc, char** argv, CommandLine& out) {
     } else if (!std::strcmp(a, "--invincible")) {
       out.invincible = true;
     } else if (!std::strcmp(a, "--record")) {
-      const char* v = value();
-      if (!v) return false;
-      out.record = v;
+      if (!text(&out.record)) return false;
     } else if (!std::strcmp(a, "--screenshot-every")) {
       if (!number(1, INT64_MAX, &out.screenshot_every)) return false;
     } else if (!std::strcmp(a, "--screenshot-dir")) {
-      const char* v = value();
-      if (!v) return false;
-      out.screenshot_dir = v;
+      if (!text(&out.screenshot_dir)) return false;
     } else if (!std::strcmp(a, "--checksum-every")) {
       if (!number(1, INT64_MAX, &out.checksum_every)) return false;
     } else {
