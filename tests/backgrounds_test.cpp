@@ -160,8 +160,12 @@ TEST(BackgroundMaps, MarkersSitWhereTheLayersEnd) {
     for (int i = 0; i < l.near_length; ++i)
       EXPECT_NE(near_maps[stage - 1][i].strip[0], background_end_marker) << "stage " << stage << " near " << i;
     // A layer that never loops must end in a marker right after its length.
-    if (l.near_wrap == 0) EXPECT_EQ(near_maps[stage - 1][l.near_length].strip[0], background_end_marker) << stage;
-    if (l.far_wrap == 0) EXPECT_EQ(far_maps[stage - 1][l.far_length].strip[0], background_end_marker) << stage;
+    if (l.near_wrap == 0) {
+      EXPECT_EQ(near_maps[stage - 1][l.near_length].strip[0], background_end_marker) << stage;
+    }
+    if (l.far_wrap == 0) {
+      EXPECT_EQ(far_maps[stage - 1][l.far_length].strip[0], background_end_marker) << stage;
+    }
   }
   EXPECT_EQ(background_layout(5).near_length, 36);
   EXPECT_EQ(background_layout(7).near_length, 69);
@@ -452,8 +456,9 @@ TEST(BackgroundTour, EveryStageCoversThePlayfield) {
       // can drop a lone pixel of the seam; anything more is a gap in the art
       // or the maps.
       const int allowed = t.stage >= 6 ? 2 : 0;
-      if (!(t.stage == 7 && scroll_progress >= 3840))
+      if (!(t.stage == 7 && scroll_progress >= 3840)) {
         EXPECT_LE(holes, allowed) << "stage " << t.stage << " frame " << f << ", first at " << hole_x << "," << hole_y;
+      }
       if (shots && f % 300 == 0) {
         char name[64];
         std::snprintf(name, sizeof name, "/stage%d_%05d.png", t.stage, f);
