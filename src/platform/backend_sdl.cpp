@@ -92,7 +92,9 @@ class SdlBackend final : public Backend {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    const uint64_t before = SDL_GetTicks64();
     SDL_RenderPresent(renderer_);
+    watch_vsync(before, SDL_GetTicks64());
   }
 
   uint64_t now_ms() override { return SDL_GetTicks64(); }
@@ -161,6 +163,25 @@ class SdlBackend final : public Backend {
   }
 
  private:
+  // The game paces itself at 17 ms a frame. A present that blocks until the
+  // next vertical blank stacks on top of that: on a 60 Hz display every
+  // frame would take two refreshes and the game would run at half speed.
+  // Vsync stays on only while presents do not hold the game back.
+  void watch_vsync(uint64_t before, uint64_t after) {
+    if (!vsync_) return;
+    blocked_ms_ += after - before;
+    if (last_present_ > 0) interval_ms_ += after - last_present_;
+    last_present_ = after;
+    if (++presents_ < 120) return;
+    const bool held_back = interval_ms_ > 120 * 19 && blocked_ms_ > 120 * 3;
+    if (held_back) {
+      SDL_RenderSetVSync(renderer_, 0);
+      vsync_ = false;
+    }
+    presents_ = 0;
+    blocked_ms_ = interval_ms_ = 0;
+  }
+
   static void add_directions(PadState* p, bool down, bool left, bool right, bool up) {
     if (down) p->mask |= 1u;
     if (left) p->mask |= 2u;
@@ -227,6 +248,9 @@ class SdlBackend final : public Backend {
   std::string caption_ = "KORVANE";
   bool fullscreen_ = false;
   bool closed_ = false;
+  bool vsync_ = true;
+  int presents_ = 0;
+  uint64_t blocked_ms_ = 0, interval_ms_ = 0, last_present_ = 0;
 };
 
 }  // namespace
