@@ -424,6 +424,70 @@ TEST(BackgroundDrawing, Stage7BackdropShowsThroughOpenSpaceUntilTheFlash) {
   release_strips();
 }
 
+// ---------------------------------------------------------------- seams
+
+// Mean colour step between screen columns x and x + 1 over the given rows.
+double column_step(int x, int y0, int y1) {
+  double sum = 0;
+  for (int y = y0; y < y1; ++y) {
+    const uint32_t a = pixel(x, y), b = pixel(x + 1, y);
+    for (int shift : {0, 8, 16}) sum += std::abs(int((a >> shift) & 255) - int((b >> shift) & 255));
+  }
+  return sum / (y1 - y0);
+}
+
+// Where two strips meet, the colour may change no more than it does between
+// neighbouring columns inside them: the seam does not show.
+void expect_seamless(int seam_x, int y0, int y1, const std::string& what) {
+  double inside = 0;
+  for (int k = 2; k <= 8; ++k) inside = std::max({inside, column_step(seam_x - k, y0, y1), column_step(seam_x + k, y0, y1)});
+  EXPECT_LE(column_step(seam_x - 1, y0, y1), 2.5 * inside + 12) << what;
+}
+
+// Every pair of columns that the maps put side by side, the wrap included.
+TEST(BackgroundArt, NeighbouringStripsMeetWithoutASeam) {
+  for (int stage = 1; stage <= 7; ++stage) {
+    load_stage_backgrounds(stage);
+    const BackgroundLayout& l = background_layout(stage);
+    auto next_of = [](int i, int length, int wrap) { return wrap > 0 && i + 1 >= length ? i + 1 - wrap : i + 1; };
+    for (int i = 0; i < l.near_length; ++i) {
+      const int j = next_of(i, l.near_length, l.near_wrap);
+      const NearColumn& a = near_maps[stage - 1][i];
+      const NearColumn& b = near_maps[stage - 1][j];
+      if (b.strip[0] == background_end_marker) continue;
+      for (int r = 0; r < 3; ++r) {
+        if (a.strip[r] == 0 || b.strip[r] == 0) continue;
+        clear_framebuffer();
+        draw_picture(0, 0, back_strips_near[a.strip[r]]);
+        draw_picture(160, 0, back_strips_near[b.strip[r]]);
+        int w = 0, h = 0;
+        picture_size(back_strips_near[a.strip[r]], &w, &h);
+        expect_seamless(160, 0, std::min(h, 480), "stage " + std::to_string(stage) + " near " + std::to_string(i));
+      }
+    }
+    for (int i = 0; i < l.far_length; ++i) {
+      const int j = next_of(i, l.far_length, l.far_wrap);
+      const FarColumn& a = far_maps[stage - 1][i];
+      const FarColumn& b = far_maps[stage - 1][j];
+      if (b.strip[0] == background_end_marker) continue;
+      const int rows = stage >= 6 ? 5 : 6;
+      for (int r = 0; r < rows; ++r) {
+        const int na = stage >= 6 ? (a.strip[0] ? a.strip[0] + r : 0) : a.strip[r];
+        const int nb = stage >= 6 ? (b.strip[0] ? b.strip[0] + r : 0) : b.strip[r];
+        if (na == 0 || nb == 0) continue;
+        const int width = stage >= 6 ? 640 : 160;
+        clear_framebuffer();
+        draw_picture(320 - width, 0, back_strips_far[na]);
+        draw_picture(320, 0, back_strips_far[nb]);
+        int w = 0, h = 0;
+        picture_size(back_strips_far[na], &w, &h);
+        expect_seamless(320, 0, std::min(h, 480), "stage " + std::to_string(stage) + " far " + std::to_string(i));
+      }
+    }
+  }
+  release_strips();
+}
+
 // ---------------------------------------------------------------- the tour
 
 struct Tour {
