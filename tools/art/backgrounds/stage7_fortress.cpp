@@ -12,7 +12,7 @@
 namespace bg {
 namespace {
 
-const TunnelStyle fortress_tunnel = {hex(0x5a2440), hex(0xb08a3a), hex(0xff4fa8), hex(0xff7ae0), true, 701};
+const TunnelStyle fortress_tunnel = {hex(0x5a2440), hex(0xb08a3a), hex(0xff4fa8), hex(0xff7ae0), true};
 
 const Rgb space = hex(0x07051a);
 

@@ -16,7 +16,6 @@ struct TunnelStyle {
   Rgb light;       // lamps along the tunnel
   Rgb wall_glow;   // the far wall's light
   bool windows;    // open bays between the ribs (transparent: space shows)
-  uint32_t seed;
 };
 
 constexpr double band_top[6] = {0, 138, 201, 247, 310, 448};
