@@ -24,6 +24,26 @@ struct Event {
   float velocity;
 };
 
+// Takes out DC and sub-sonic rumble (a 20 Hz high-pass) that the FM voices
+// and the saturation leave behind. A looping mix is first run over its last
+// seconds, so the filter enters sample 0 as it would after the loop's end.
+void remove_rumble(Stereo& mix) {
+  OnePole l, r;
+  l.set(20.0);
+  r.set(20.0);
+  const std::size_t n = mix.size();
+  if (mix.loop) {
+    for (std::size_t i = n - std::min(n, seconds_to_samples(2.0)); i < n; ++i) {
+      l.high(mix.l[i]);
+      r.high(mix.r[i]);
+    }
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    mix.l[i] = l.high(mix.l[i]);
+    mix.r[i] = r.high(mix.r[i]);
+  }
+}
+
 class Performer {
  public:
   explicit Performer(const Song& song)
@@ -349,6 +369,7 @@ dsp::Stereo Performer::run() {
   Reverb(song_.reverb_size, song_.reverb_damp, 0.025).process(to_reverb, dry, song_.reverb_level);
   Echo(song_.echo_steps * step_samples_ / kRate, song_.echo_feedback, 3500.0).process(to_echo, dry, 1.0f);
 
+  remove_rumble(dry);
   if (!song_.loop) {
     // Let the very last samples fade to silence.
     std::size_t fade = std::min(n, seconds_to_samples(0.25));
