@@ -228,8 +228,8 @@ void draw_picture_quad(int x1, int y1, int x2, int y2, int x3, int y3, int x4, i
         const int first = std::max(box.x0, static_cast<int>(std::ceil(left - 0.5)));
         const int last = std::min(box.x1, static_cast<int>(std::ceil(right - 0.5)));
         for (int px = first; px < last; ++px) {
-          int sx = static_cast<int>((px + 0.5 - left) * per_px);
-          if (sx < 0 || sx >= v.w) continue;
+          // The last covered pixel can round onto the right edge itself.
+          const int sx = std::clamp(static_cast<int>((px + 0.5 - left) * per_px), 0, v.w - 1);
           Put::put(row + px, src[sx], level);
         }
         continue;

@@ -6,6 +6,7 @@
 #include "app/game_state.h"
 #include "bosses/setpieces.h"
 #include "enemies/stage_script.h"
+#include "play/backgrounds.h"
 #include "play/player.h"
 
 int32_t scroll_speed = 512;
@@ -25,20 +26,21 @@ int32_t near_speed_y = 0;
 
 namespace {
 
-// Per stage 1..7 (index 0 unused): layer lengths and wraps in columns.
+// Per stage 1..7 (index 0 unused): how the far layer is geared to the near
+// one and where the layers' rows stand. Lengths and wraps of the layers are
+// the background maps' (backgrounds.h).
 struct LayerTable {
-  int32_t far_length, far_wrap, near_length, near_wrap;
   int32_t far_divisor, far_tile_height, far_row_y, near_row_y;
 };
 constexpr LayerTable layer_table[8] = {
-    {6, 6, 6, 6, 2, 320, 0, 0},        // (no stage)
-    {6, 6, 6, 6, 2, 320, 0, 0},        // 1: rows move, see background_step
-    {14, 2, 48, 4, 2, 320, 0, 0},      // 2
-    {14, 2, 48, 4, 4, 200, 73, 305},   // 3
-    {6, 6, 48, 6, 2, 160, 95, 387},    // 4
-    {8, 8, 36, 0, 8, 160, 96, 16},     // 5
-    {6, 6, 6, 6, 2, 160, 96, 16},      // 6
-    {14, 0, 69, 0, 2, 160, 96, 16},    // 7
+    {2, 320, 0, 0},     // (no stage)
+    {2, 320, 0, 0},     // 1: rows move, see background_step
+    {2, 320, 0, 0},     // 2
+    {4, 200, 73, 305},  // 3
+    {2, 160, 95, 387},  // 4
+    {8, 160, 96, 16},   // 5
+    {2, 160, 96, 16},   // 6
+    {2, 160, 96, 16},   // 7
 };
 
 const LayerTable& stage_layers() { return layer_table[current_stage >= 1 && current_stage <= 7 ? current_stage : 0]; }
@@ -74,7 +76,7 @@ void scroll_step() {
   if (boss_phase >= 10 && midboss_timer == 0 && shield_level == 3)
     add_score(full_shield_trickle[difficulty >= 0 && difficulty < 4 ? difficulty : 1], player_list);
   if (scroll_speed == 0) return;
-  const LayerTable& t = stage_layers();
+  const BackgroundLayout& t = background_layout(current_stage);
   const int32_t w = current_stage == 6 ? 640 : 160;
   if (scroll_speed > 0) {
     scroll_fraction += scroll_speed;
