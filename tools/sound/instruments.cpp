@@ -314,7 +314,7 @@ Instrument saw_lead() {
   i.unison = 3;
   i.detune = 14.0f;
   i.spread = 0.4f;
-  i.cutoff = 2200.0f;
+  i.cutoff = 3000.0f;
   i.key_track = 0.8f;
   i.resonance = 1.1f;
   i.env_octaves = 1.8f;
@@ -331,9 +331,9 @@ Instrument brass() {
   i.unison = 3;
   i.detune = 10.0f;
   i.spread = 0.5f;
-  i.cutoff = 700.0f;
+  i.cutoff = 1100.0f;
   i.key_track = 0.7f;
-  i.env_octaves = 2.2f;
+  i.env_octaves = 2.0f;
   i.filter_env = {0.05, 0.35, 0.45, 0.2};
   i.amp = {0.03, 0.4, 0.85, 0.14};
   i.vibrato = 0.12f;
@@ -349,7 +349,7 @@ Instrument strings_pad() {
   i.unison = 5;
   i.detune = 22.0f;
   i.spread = 0.9f;
-  i.cutoff = 1900.0f;
+  i.cutoff = 2600.0f;
   i.key_track = 0.4f;
   i.resonance = 0.6f;
   i.amp = {0.35, 1.0, 0.85, 0.5};
@@ -473,7 +473,7 @@ Instrument choir() {
 Instrument synth_bass() {
   Instrument i;
   i.saw = 1.0f;
-  i.sub = 0.5f;
+  i.sub = 0.3f;
   i.unison = 2;
   i.detune = 6.0f;
   i.cutoff = 260.0f;
@@ -532,8 +532,8 @@ Instrument kick(float tone, float decay) {
   i.voice = Voice::Kick;
   i.tone = tone;
   i.decay = decay;
-  i.snap = 0.5f;
-  i.gain = 0.95f;
+  i.snap = 0.6f;
+  i.gain = 0.8f;
   return i;
 }
 

@@ -73,7 +73,7 @@ Instrument synth_bass();
 Instrument fm_bass();
 Instrument sub_bass();
 Instrument acid_bass();
-Instrument kick(float tone = 52.0f, float decay = 0.32f);
+Instrument kick(float tone = 52.0f, float decay = 0.26f);
 Instrument snare(float tone = 190.0f, float decay = 0.16f);
 Instrument clap();
 Instrument hat(float decay = 0.045f);

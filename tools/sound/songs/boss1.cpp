@@ -8,7 +8,7 @@ Song song_boss1() {
   s.bpm = 168;
   s.key = 64;  // E
   s.mode = Mode::Minor;
-  s.bass_octave = -3;
+  s.bass_octave = -2;
   s.lead = {preset::square_lead(), 1.0f, 0.0f, 0.2f, 0.15f};
   s.counter = {preset::saw_lead(), 0.55f, -0.35f, 0.25f, 0.1f};
   s.bass = {preset::synth_bass(), 1.0f, 0.0f, 0.02f, 0.0f};

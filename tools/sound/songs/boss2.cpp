@@ -9,7 +9,7 @@ Song song_boss2() {
   s.bpm = 172;
   s.key = 67;  // G
   s.mode = Mode::HarmonicMinor;
-  s.bass_octave = -3;
+  s.bass_octave = -2;
   s.pad_octave = -1;
   s.arp_octave = -1;
   s.lead = {preset::saw_lead(), 0.95f, 0.0f, 0.2f, 0.15f};

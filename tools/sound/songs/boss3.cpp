@@ -10,13 +10,13 @@ Song song_boss3() {
   s.key = 61;  // C sharp
   s.mode = Mode::Phrygian;
   s.lead_octave = 1;
-  s.bass_octave = -3;
+  s.bass_octave = -2;
   s.lead = {preset::brass(), 1.0f, 0.0f, 0.25f, 0.1f};
   s.counter = {preset::saw_lead(), 0.5f, -0.35f, 0.25f, 0.1f};
   s.bass = {preset::fm_bass(), 1.0f, 0.0f, 0.02f, 0.0f};
   s.arp = {preset::pluck(), 0.45f, 0.35f, 0.3f, 0.2f};
   s.pad = {preset::choir(), 0.55f, 0.0f, 0.4f, 0.0f};
-  s.kick = {preset::kick(46.0f, 0.4f), 1.0f, 0.0f, 0.05f, 0.0f};
+  s.kick = {preset::kick(46.0f, 0.32f), 1.0f, 0.0f, 0.05f, 0.0f};
   s.reverb_size = 0.75;
   s.grooves = boss_grooves();
   s.grooves[0] = {"X...X...X...X...", "", "x.x.x.x.x.x.x.x.", "", "", "..h.m...l.f.f.f.", ""};

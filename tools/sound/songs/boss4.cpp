@@ -8,7 +8,7 @@ Song song_boss4() {
   s.bpm = 176;
   s.key = 65;  // F
   s.mode = Mode::Minor;
-  s.bass_octave = -3;
+  s.bass_octave = -2;
   s.lead = {preset::square_lead(), 1.0f, 0.0f, 0.2f, 0.18f};
   s.counter = {preset::brass(), 0.55f, -0.35f, 0.25f, 0.0f};
   s.bass = {preset::fm_bass(), 1.0f, 0.0f, 0.02f, 0.0f, true};

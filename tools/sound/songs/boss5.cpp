@@ -9,7 +9,7 @@ Song song_boss5() {
   s.bpm = 164;
   s.key = 69;  // A
   s.mode = Mode::HarmonicMinor;
-  s.bass_octave = -3;
+  s.bass_octave = -2;
   s.pad_octave = -1;
   s.arp_octave = -1;
   s.lead = {preset::organ(), 0.9f, 0.0f, 0.3f, 0.12f};

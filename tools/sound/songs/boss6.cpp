@@ -8,7 +8,7 @@ Song song_boss6() {
   s.bpm = 180;
   s.key = 70;  // B flat
   s.mode = Mode::Minor;
-  s.bass_octave = -3;
+  s.bass_octave = -2;
   s.pad_octave = -1;
   s.arp_octave = -1;
   s.lead = {preset::saw_lead(), 0.95f, 0.0f, 0.2f, 0.15f};

@@ -16,7 +16,7 @@ Song song_boss7() {
   s.bass = {preset::fm_bass(), 1.0f, 0.0f, 0.02f, 0.0f, true};
   s.arp = {preset::pluck(), 0.45f, 0.35f, 0.25f, 0.2f};
   s.pad = {preset::choir(), 0.6f, 0.0f, 0.4f, 0.0f, true};
-  s.kick = {preset::kick(50.0f, 0.35f), 1.0f, 0.0f, 0.05f, 0.0f};
+  s.kick = {preset::kick(50.0f, 0.28f), 1.0f, 0.0f, 0.05f, 0.0f};
   s.duck_depth = 0.4f;
   s.reverb_size = 0.75;
   s.grooves = boss_grooves();

@@ -22,7 +22,7 @@ Song song_mdemo() {
   s.arp = {preset::bell(), 0.45f, 0.35f, 0.4f, 0.35f};
   s.pad = {preset::glass_pad(), 0.8f, 0.0f, 0.5f, 0.0f};
   s.bass = {preset::sub_bass(), 0.85f, 0.0f, 0.02f, 0.0f};
-  s.kick = {preset::kick(44.0f, 0.35f), 1.0f, 0.0f, 0.1f, 0.0f};
+  s.kick = {preset::kick(44.0f, 0.3f), 1.0f, 0.0f, 0.1f, 0.0f};
   s.reverb_size = 0.85;
   s.reverb_level = 1.2f;
   s.echo_steps = 6;

@@ -19,7 +19,7 @@ Song song_opdemo() {
   s.arp = {preset::bell(), 0.45f, 0.35f, 0.4f, 0.3f};
   s.pad = {preset::strings_pad(), 0.7f, 0.0f, 0.45f, 0.0f};
   s.bass = {preset::synth_bass(), 0.95f, 0.0f, 0.02f, 0.0f};
-  s.kick = {preset::kick(46.0f, 0.45f), 1.0f, 0.0f, 0.08f, 0.0f};
+  s.kick = {preset::kick(46.0f, 0.34f), 1.0f, 0.0f, 0.08f, 0.0f};
   s.reverb_size = 0.8;
   s.grooves = {
       {"X.......X.......", "", "", "", "", "....l...l.m.h...", ""},
@@ -56,8 +56,8 @@ Song song_opdemo() {
   Section climax;
   climax.bars = 8;
   climax.chords = "4 5 3 6 4 5 1 1";
-  climax.lead = "6:4 1':4 3':8 | 2':8 7:8 | 3':4 2':4 7:4 5:4 | 6:12 r:4 |"
-                "6:4 1':4 4':8 | 5':8 2':8 | 3':8 5':8 | 1'':16";
+  climax.lead = "6,:4 1:4 3:8 | 2:8 7,:8 | 3:4 2:4 7,:4 5,:4 | 6,:12 r:4 |"
+                "6,:4 1:4 4:8 | 5:8 2:8 | 3:8 5:8 | 1':16";
   climax.harmony = -2;
   climax.bass = "R.RR.RR.R.RR.R5.";
   climax.arp = "0123432101234321";
@@ -67,7 +67,7 @@ Song song_opdemo() {
   Section ending;
   ending.bars = 2;
   ending.chords = "4 1";
-  ending.lead = "4':8 3':8 | 1':16";
+  ending.lead = "4:8 3:8 | 1:16";
   ending.counter = "6:8 5:8 | 3:16";
   ending.bass = "R---------------";
 

@@ -10,7 +10,7 @@ Song song_stage2() {
   s.key = 64;  // E
   s.mode = Mode::Dorian;
   s.lead_octave = 1;
-  s.bass_octave = -3;
+  s.bass_octave = -2;
   s.lead = {preset::saw_lead(), 0.9f, 0.0f, 0.2f, 0.15f};
   s.counter = {preset::brass(), 0.6f, -0.35f, 0.25f, 0.0f};
   s.bass = {preset::fm_bass(), 1.0f, 0.0f, 0.02f, 0.0f};

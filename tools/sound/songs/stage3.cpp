@@ -10,13 +10,13 @@ Song song_stage3() {
   s.key = 60;  // C
   s.mode = Mode::Minor;
   s.lead_octave = 1;
-  s.bass_octave = -3;
+  s.bass_octave = -2;
   s.lead = {preset::brass(), 1.0f, 0.0f, 0.25f, 0.1f};
   s.counter = {preset::square_lead(), 0.5f, 0.35f, 0.25f, 0.15f};
   s.bass = {preset::acid_bass(), 0.9f, 0.0f, 0.03f, 0.0f};
   s.arp = {preset::pluck(), 0.45f, -0.3f, 0.3f, 0.3f};
   s.pad = {preset::choir(), 0.5f, 0.0f, 0.4f, 0.0f};
-  s.kick = {preset::kick(48.0f, 0.4f), 1.0f, 0.0f, 0.05f, 0.0f};
+  s.kick = {preset::kick(48.0f, 0.32f), 1.0f, 0.0f, 0.05f, 0.0f};
   s.reverb_size = 0.75;
   s.grooves = stage_grooves();
   s.grooves[0] = {"X.......X.......", "", "x...x...x...x...", "", "", "..............ml", ""};

@@ -10,7 +10,7 @@ Song song_stage4() {
   s.key = 66;  // F sharp
   s.mode = Mode::Minor;
   s.lead_octave = 0;
-  s.bass_octave = -3;
+  s.bass_octave = -2;
   s.lead = {preset::square_lead(), 1.0f, 0.0f, 0.2f, 0.2f};
   s.counter = {preset::saw_lead(), 0.5f, -0.4f, 0.25f, 0.15f};
   s.bass = {preset::synth_bass(), 0.95f, 0.0f, 0.02f, 0.0f, true};

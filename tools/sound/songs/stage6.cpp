@@ -9,8 +9,8 @@ Song song_stage6() {
   s.bpm = 160;
   s.key = 71;  // B
   s.mode = Mode::HarmonicMinor;
-  s.lead_octave = -1;
-  s.bass_octave = -3;
+  s.lead_octave = 0;
+  s.bass_octave = -2;
   s.pad_octave = -1;
   s.arp_octave = -1;
   s.lead = {preset::saw_lead(), 0.95f, 0.0f, 0.2f, 0.15f};

@@ -19,7 +19,7 @@ Song song_stage7() {
   s.bass = {preset::synth_bass(), 0.95f, 0.0f, 0.02f, 0.0f};
   s.arp = {preset::pluck(), 0.45f, 0.35f, 0.3f, 0.25f};
   s.pad = {preset::choir(), 0.6f, 0.0f, 0.45f, 0.0f};
-  s.kick = {preset::kick(46.0f, 0.45f), 1.0f, 0.0f, 0.08f, 0.0f};
+  s.kick = {preset::kick(46.0f, 0.34f), 1.0f, 0.0f, 0.08f, 0.0f};
   s.reverb_size = 0.8;
   s.grooves = {
       // 0: war drums
