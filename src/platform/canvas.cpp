@@ -40,6 +40,34 @@ inline uint32_t blend_add(uint32_t src, uint32_t dst, uint32_t a) {
   return (std::min(r, 255u) << 16) | (std::min(g, 255u) << 8) | std::min(b, 255u);
 }
 
+// Additive and alpha spans, branch-free like copy_solid so that they too are
+// done several pixels at a time.
+inline void add_solid(uint32_t* dst, const uint32_t* src, int n, uint32_t a) {
+  for (int i = 0; i < n; ++i) {
+    const uint32_t s = src[i], d = dst[i];
+    const uint32_t m = 0u - (s >> 31);
+    uint32_t r = ((d >> 16) & 0xFF) + div255(((s >> 16) & 0xFF) * a);
+    uint32_t g = ((d >> 8) & 0xFF) + div255(((s >> 8) & 0xFF) * a);
+    uint32_t b = (d & 0xFF) + div255((s & 0xFF) * a);
+    r = r > 255 ? 255 : r;
+    g = g > 255 ? 255 : g;
+    b = b > 255 ? 255 : b;
+    dst[i] = (((r << 16) | (g << 8) | b) & m) | (d & ~m);
+  }
+}
+
+inline void alpha_solid(uint32_t* dst, const uint32_t* src, int n, uint32_t a) {
+  const uint32_t ia = 255 - a;
+  for (int i = 0; i < n; ++i) {
+    const uint32_t s = src[i], d = dst[i];
+    const uint32_t m = 0u - (s >> 31);
+    const uint32_t r = div255(((s >> 16) & 0xFF) * a + ((d >> 16) & 0xFF) * ia);
+    const uint32_t g = div255(((s >> 8) & 0xFF) * a + ((d >> 8) & 0xFF) * ia);
+    const uint32_t b = div255((s & 0xFF) * a + (d & 0xFF) * ia);
+    dst[i] = (((r << 16) | (g << 8) | b) & m) | (d & ~m);
+  }
+}
+
 // A solid source pixel has its top bit set: copy it, keep dst elsewhere.
 // Written without branches so the compiler can do several pixels at once.
 inline void copy_solid(uint32_t* dst, const uint32_t* src, int n) {
@@ -53,7 +81,8 @@ inline void copy_solid(uint32_t* dst, const uint32_t* src, int n) {
 // Writes one source pixel (with its solid flag in the top byte) to dst.
 struct PutNone {
   static void put(uint32_t* dst, uint32_t src, int) {
-    if (src >> 24) *dst = src & 0x00FFFFFFu;
+    const uint32_t m = 0u - (src >> 31);  // no branch on the picture's outline
+    *dst = (src & m & 0x00FFFFFFu) | (*dst & ~m);
   }
 };
 struct PutAlpha {
@@ -137,20 +166,16 @@ void draw_picture(int x, int y, int handle) {
   if (!find_picture(handle, &v)) return;
   Span s = clip(x, y, x + v.w, y + v.h);
   if (s.empty()) return;
-  if (blend_mode == BlendMode::None) {
-    for (int py = s.y0; py < s.y1; ++py)
-      copy_solid(pixels + py * screen_w + s.x0, v.origin + static_cast<size_t>(py - y) * v.stride + (s.x0 - x), s.x1 - s.x0);
-    return;
-  }
-  int level = blend_level;
-  with_blend([&](auto put) {
-    using Put = decltype(put);
-    for (int py = s.y0; py < s.y1; ++py) {
-      const uint32_t* src = v.origin + static_cast<size_t>(py - y) * v.stride + (s.x0 - x);
-      uint32_t* dst = pixels + py * screen_w + s.x0;
-      for (int px = s.x0; px < s.x1; ++px) Put::put(dst++, *src++, level);
+  const uint32_t level = static_cast<uint32_t>(blend_level);
+  for (int py = s.y0; py < s.y1; ++py) {
+    uint32_t* dst = pixels + py * screen_w + s.x0;
+    const uint32_t* src = v.origin + static_cast<size_t>(py - y) * v.stride + (s.x0 - x);
+    switch (blend_mode) {
+      case BlendMode::None: copy_solid(dst, src, s.x1 - s.x0); break;
+      case BlendMode::Add: add_solid(dst, src, s.x1 - s.x0, level); break;
+      case BlendMode::Alpha: alpha_solid(dst, src, s.x1 - s.x0, level); break;
     }
-  });
+  }
 }
 
 void draw_picture_rotated(int x, int y, double scale, double angle, int handle) {
