@@ -322,7 +322,7 @@ Instrument saw_lead() {
   i.amp = {0.008, 0.5, 0.8, 0.12};
   i.vibrato = 0.2f;
   i.scoop = 0.6f;
-  i.gain = 0.5f;
+  i.gain = 0.75f;
   return i;
 }
 
@@ -340,7 +340,7 @@ Instrument brass() {
   i.vibrato_delay = 0.35f;
   i.scoop = 0.8f;
   i.scoop_time = 0.04f;
-  i.gain = 0.5f;
+  i.gain = 0.75f;
   return i;
 }
 
@@ -454,7 +454,7 @@ Instrument organ() {
   i.vibrato = 0.1f;
   i.vibrato_rate = 6.2f;
   i.vibrato_delay = 0.0f;
-  i.gain = 0.42f;
+  i.gain = 0.6f;
   return i;
 }
 
@@ -533,7 +533,7 @@ Instrument kick(float tone, float decay) {
   i.tone = tone;
   i.decay = decay;
   i.snap = 0.6f;
-  i.gain = 0.8f;
+  i.gain = 0.7f;
   return i;
 }
 

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -54,6 +55,8 @@ int main(int argc, char** argv) {
   }
   const auto started = std::chrono::steady_clock::now();
   const std::string folder = argv[1];
+  std::error_code made;
+  std::filesystem::create_directories(folder, made);
   auto wanted = [&](const std::string& name) {
     if (argc == 2) return true;
     for (int i = 2; i < argc; ++i)
