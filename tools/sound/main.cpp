@@ -41,9 +41,9 @@ bool make_song(SongFn fn, const std::string& folder) {
                    song.name);
 }
 
-bool make_effect(const EffectSpec& spec, const std::string& folder) {
-  const std::vector<float> mono = render_effect(spec);
-  return write_wav(folder + "/" + spec.file, mono, mono, 1);
+bool make_effect(const EffectEntry& effect, const std::string& folder) {
+  const std::vector<float> mono = render_effect(effect);
+  return write_wav(folder + "/" + effect.file, mono, mono, 1);
 }
 
 }  // namespace
@@ -73,10 +73,10 @@ int main(int argc, char** argv) {
     double seconds = beats * 60.0 / song.bpm;
     jobs.push_back({song.name, seconds * 10.0, [fn](const std::string& f) { return make_song(fn, f); }});
   }
-  for (const EffectSpec& spec : effect_catalogue()) {
-    std::string stem = spec.file.substr(0, spec.file.find('.'));
+  for (const EffectEntry& effect : effect_catalogue()) {
+    std::string stem = effect.file.substr(0, effect.file.find('.'));
     if (!wanted(stem)) continue;
-    jobs.push_back({stem, 1.0, [&spec](const std::string& f) { return make_effect(spec, f); }});
+    jobs.push_back({stem, 1.0, [&effect](const std::string& f) { return make_effect(effect, f); }});
   }
   std::stable_sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) { return a.cost > b.cost; });
 

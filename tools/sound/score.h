@@ -29,7 +29,7 @@
 #include <string>
 #include <vector>
 
-#include "instruments.h"
+#include "presets.h"
 
 enum class Mode { Major, Minor, Dorian, Phrygian, HarmonicMinor, Mixolydian, Lydian };
 

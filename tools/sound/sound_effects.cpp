@@ -31,8 +31,8 @@ constexpr float kPeakCeiling = -1.0f;
 
 }  // namespace
 
-const std::vector<EffectSpec>& effect_catalogue() {
-  static const std::vector<EffectSpec> all{
+const std::vector<EffectEntry>& effect_catalogue() {
+  static const std::vector<EffectEntry> all{
       {"hit.wav", 8700, kTick, recipe::hit},
       {"bak1.wav", 8600, kHuge, recipe::bak1},
       {"tekitama.wav", 8300, kShot, recipe::tekitama},
@@ -76,9 +76,9 @@ const std::vector<EffectSpec>& effect_catalogue() {
   return all;
 }
 
-std::vector<float> render_effect(const EffectSpec& spec) {
-  Rng rng(seed_from_name(spec.file));
-  std::vector<float> b = spec.synth(rng);
+std::vector<float> render_effect(const EffectEntry& effect) {
+  Rng rng(seed_from_name(effect.file));
+  std::vector<float> b = effect.synth(rng);
   if (b.empty()) return b;
 
   // Every effect starts and ends at silence: 1 ms in, 8 ms out.
@@ -99,8 +99,8 @@ std::vector<float> render_effect(const EffectSpec& spec) {
   }
   const double rms = std::sqrt(std::max(loudest, 0.0) / window);
   if (rms <= 0.0 || peak <= 0.0) return b;
-  const double table_db = (spec.volume - 10000) / 100.0;
-  double gain = dsp::db_to_gain(spec.loudness_db - table_db) / rms;
+  const double table_db = (effect.volume - 10000) / 100.0;
+  double gain = dsp::db_to_gain(effect.loudness_db - table_db) / rms;
   const double ceiling = dsp::db_to_gain(kPeakCeiling);
   gain = std::min(gain, ceiling * dsp::db_to_gain(6.0) / peak);
   for (float& s : b) s = dsp::soft_limit(static_cast<float>(s * gain), ceiling);

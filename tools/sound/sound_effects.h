@@ -9,7 +9,7 @@
 
 #include "rng.h"
 
-struct EffectSpec {
+struct EffectEntry {
   std::string file;    // name in data/
   int volume;          // the game's playback volume for this effect
   float loudness_db;   // intended loudness in the game: RMS of the loudest 50 ms, dBFS
@@ -17,7 +17,7 @@ struct EffectSpec {
 };
 
 // All 39 effects, in the game's table order.
-const std::vector<EffectSpec>& effect_catalogue();
+const std::vector<EffectEntry>& effect_catalogue();
 
 // Synthesises an effect and scales it to its loudness (never above -1 dBFS).
-std::vector<float> render_effect(const EffectSpec& spec);
+std::vector<float> render_effect(const EffectEntry& effect);
