@@ -188,6 +188,9 @@ void Performer::melody(const std::string& text, int start, int steps, const Part
     for (const MelodyNote& note : m.notes) {
       int at = offset + note.step;
       if (at >= steps) break;
+      // A doubling line leaves out the lead's chromatic notes: a diatonic
+      // step away from them would clash with the chord they colour.
+      if (shift != 0 && note.accidental != 0) continue;
       int len = std::min(note.length, steps - at);
       double hold = len <= 1 ? 0.7 : len - 0.25;
       int p = song_.key + 12 * octave + scale_semitones(song_.mode, note.degree + shift) +
