@@ -76,6 +76,7 @@ void BM_BusyFrame(benchmark::State& state) {
   build_busy_frame();
   for (auto _ : state) {
     draw_play_screen();
+    benchmark::DoNotOptimize(framebuffer());  // the finished picture
     clear_framebuffer();
   }
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);

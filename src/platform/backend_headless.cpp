@@ -22,7 +22,9 @@ class HeadlessBackend final : public Backend {
   void shutdown() override {}
   bool headless() const override { return true; }
   int process_messages() override { return 0; }
-  void present() override {}
+  // Nobody sees the picture, but it is finished as a window would show it,
+  // so a headless run costs what the game costs.
+  void present() override { framebuffer(); }
   uint64_t now_ms() override { return clock_; }
   void wait_until(uint64_t t) override {
     if (t > clock_) clock_ = t;

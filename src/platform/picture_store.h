@@ -22,7 +22,8 @@ struct PictureView {
 };
 
 // Looks up a live handle; false for 0, negatives, deleted or stale handles.
-bool find_picture(int handle, PictureView* view);
+// keep, when given, receives the sheet so its pixels outlive the handle.
+bool find_picture(int handle, PictureView* view, std::shared_ptr<const Sheet>* keep = nullptr);
 
 // Registers a new sheet and returns its handle.
 int add_sheet(std::shared_ptr<const Sheet> sheet);

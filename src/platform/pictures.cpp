@@ -80,9 +80,10 @@ std::shared_ptr<Sheet> sheet_from_surface(SDL_Surface* loaded) {
 
 }  // namespace
 
-bool find_picture(int handle, PictureView* view) {
+bool find_picture(int handle, PictureView* view, std::shared_ptr<const Sheet>* keep) {
   Slot* s = slot_of(handle);
   if (!s) return false;
+  if (keep) *keep = s->sheet;
   view->origin = s->sheet->px.data() + static_cast<size_t>(s->y) * s->sheet->w + s->x;
   view->stride = s->sheet->w;
   view->w = s->w;
