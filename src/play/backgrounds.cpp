@@ -45,28 +45,39 @@ void draw_far_quad(int32_t n, int x1, int y1, int x2, int y2, int x3, int y3, in
   if (n > 0 && n < 19) draw_picture_quad(x1, y1, x2, y2, x3, y3, x4, y4, back_strips_far[n]);
 }
 
-// Stages 1 to 5: five 160-px columns of six rows.
-void draw_far_columns(int32_t stage, const BackgroundLayout& layout) {
-  const int32_t h = far_tile_height();
-  const int32_t first = far_scroll / 160;
-  const int32_t first_centre = 80 - far_scroll % 160;
+// The five 160-px columns in view at a layer offset: calls draw(centre, column)
+// for every column but the end marker, which stops the scroll instead once
+// its centre has come within 720 px.
+template <typename Column, typename Draw>
+void walk_columns(int32_t offset, int32_t length, int32_t wrap, const Column* map, int32_t map_size, Draw&& draw) {
+  const int32_t first = offset / 160;
+  const int32_t first_centre = 80 - offset % 160;
   for (int32_t i = 0; i < 5; ++i) {
     const int32_t centre = first_centre + 160 * i;
-    const int32_t index = wrap_index(first + i, layout.far_length, layout.far_wrap);
-    if (index < 0 || index >= far_map_columns) continue;
-    const FarColumn& column = far_maps[stage - 1][index];
+    const int32_t index = wrap_index(first + i, length, wrap);
+    if (index < 0 || index >= map_size) continue;
+    const Column& column = map[index];
     if (column.strip[0] == E) {
       if (centre <= 720) scroll_speed = 0;
       continue;
     }
-    for (int32_t r = 0; r < 6; ++r) {
-      int32_t n = column.strip[r];
-      const int32_t k = r * h + h / 2 + far_row_y - 16;
-      if (n <= 0 || centre < -79 || centre > 719 || k < -159 || k > 607) continue;
-      if (stage == 3 && n > 2) n += (stage_frame / 4) % 4;  // the shimmer
-      draw_far(n, centre - 80, k - 160);
-    }
+    draw(centre, column);
   }
+}
+
+// Stages 1 to 5: five 160-px columns of six rows.
+void draw_far_columns(int32_t stage, const BackgroundLayout& layout) {
+  const int32_t h = far_tile_height();
+  walk_columns(far_scroll, layout.far_length, layout.far_wrap, far_maps[stage - 1], far_map_columns,
+               [&](int32_t centre, const FarColumn& column) {
+                 for (int32_t r = 0; r < 6; ++r) {
+                   int32_t n = column.strip[r];
+                   const int32_t k = r * h + h / 2 + far_row_y - 16;
+                   if (n <= 0 || centre < -79 || centre > 719 || k < -159 || k > 607) continue;
+                   if (stage == 3 && n > 2) n += (stage_frame / 4) % 4;  // the shimmer
+                   draw_far(n, centre - 80, k - 160);
+                 }
+               });
 }
 
 // Stages 6 and 7: two 640-px segments, each five bands in perspective: the
@@ -265,24 +276,15 @@ void draw_near_layer() {
   const int32_t stage = stage_index();
   if (stage == 0) return;
   const BackgroundLayout& layout = layouts[stage];
-  const int32_t first = near_scroll / 160;
-  const int32_t first_centre = 80 - near_scroll % 160;
-  for (int32_t i = 0; i < 5; ++i) {
-    const int32_t centre = first_centre + 160 * i;
-    const int32_t index = wrap_index(first + i, layout.near_length, layout.near_wrap);
-    if (index < 0 || index >= near_map_columns) continue;
-    const NearColumn& column = near_maps[stage - 1][index];
-    if (column.strip[0] == E) {
-      if (centre <= 720) scroll_speed = 0;
-      continue;
-    }
-    for (int32_t r = 0; r < 3; ++r) {
-      const int32_t y = near_row_y + r * 160 + 64;
-      if (column.strip[r] <= 0 || centre < -79 || centre > 719 || y < -79 || y > 527) continue;
-      const int32_t n = animated_near_strip(stage, column.strip[r]);
-      if (n > 0 && n < 39) draw_picture(centre - 80, y - 80, back_strips_near[n]);
-    }
-  }
+  walk_columns(near_scroll, layout.near_length, layout.near_wrap, near_maps[stage - 1], near_map_columns,
+               [&](int32_t centre, const NearColumn& column) {
+                 for (int32_t r = 0; r < 3; ++r) {
+                   const int32_t y = near_row_y + r * 160 + 64;
+                   if (column.strip[r] <= 0 || centre < -79 || centre > 719 || y < -79 || y > 527) continue;
+                   const int32_t n = animated_near_strip(stage, column.strip[r]);
+                   if (n > 0 && n < 39) draw_picture(centre - 80, y - 80, back_strips_near[n]);
+                 }
+               });
 }
 
 // ---------------------------------------------------------------- maps
