@@ -127,7 +127,7 @@ TEST(Catalogue, NoTwoRunsFillTheSameEntryInOneGroup) {
   }
 }
 
-TEST(Catalogue, SpriteRectFindsTheRectanglesTheDesignStates) {
+TEST(Catalogue, SpriteRectFindsTheFixedRectangles) {
   struct Case {
     SpriteTable table;
     int entry;
