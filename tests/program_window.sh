@@ -17,6 +17,11 @@ cat > "$root/session.sh" <<'INNER'
 set -u
 exe="$1"; x_close="$2"; root="$3"
 export SDL_AUDIODRIVER=dummy
+# The X and D-Bus libraries a window loads keep a few allocations until the
+# process ends (and some are unloaded before the leak check can name them).
+# Memory errors are still caught here; leaks of our own code are caught by
+# every headless run and the unit tests, which load none of those libraries.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 failures=0
 
 # Starts the game and waits for its window; sets pid and wid.
