@@ -68,16 +68,16 @@ TEST(WeaponPreview, DISABLED_EveryWeaponAtLowAndHighPower) {
             headless_set_key(key_bind[bind_charge], true);
           }
           if (group == 2 && f == 7) headless_set_key(key_bind[bind_charge], false);
-          frame_loop_pass();
-          // The frame loop has shown and cleared the frame: draw it again to keep it.
+          // One play frame as the frame loop runs it, kept before it is cleared.
+          step_world();
+          draw_play_screen();
           if (f % 12 == 0) {
-            draw_play_screen();
             char name[128];
             std::snprintf(name, sizeof name, "%s/%c%d_p%03d_%02d.png", dir.c_str(), groups[group], weapon,
                           15 * power_step, f);
             save_screenshot(name);
-            clear_framebuffer();
           }
+          clear_framebuffer();
         }
         empty_list(enemy_list);
       }

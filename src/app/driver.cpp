@@ -62,7 +62,6 @@ void prepare_direct_run(const CommandLine& c) {
 
 bool after_play_frame() {
   ++play_frames;
-  if (current_stage > last_stage_reached) last_stage_reached = current_stage;
   if (command_line.checksum_every > 0 && play_frames % command_line.checksum_every == 0)
     std::printf("frame %" PRId64 " checksum %016" PRIx64 "\n", play_frames, state_checksum());
   if (command_line.run != DirectRun::None && command_line.frames > 0 && play_frames >= command_line.frames &&

@@ -40,7 +40,6 @@ PlayWorld second_world{};
 
 namespace {
 
-int32_t started_stage = 0;  // the stage whose objects the stage end frees
 
 void empty_stage_lists() {
   empty_list(setpiece_list);
@@ -98,9 +97,7 @@ void loading_splash() {
 
 void shutdown() {
   save_bindings();
-  delete_all_pictures();
-  delete_all_sounds();
-  platform_end();
+  platform_end();  // deletes every picture and sound, then ends the platform
   empty_list(player_list);
   empty_list(rear_setpiece_list);
   empty_stage_lists();
@@ -184,7 +181,6 @@ bool stage_start() {
   if (end_frame() == -1) return false;
 
   make_stage_objects(current_stage);
-  started_stage = current_stage;
 
   load_music(current_stage);
   load_stage_pictures(current_stage);
@@ -293,9 +289,8 @@ void play_run() {
   run_start();
   while (current_stage > 0) {
     if (!stage_start()) break;
-    const int32_t stage = started_stage;
     frame_loop();
-    stage_end(stage);
+    stage_end();
     if (quit_requested || exit_requested || current_stage <= 0) break;
   }
 }
@@ -312,8 +307,7 @@ void run_direct() {
   empty_list(rear_setpiece_list);
 }
 
-void stage_end(int32_t stage) {
-  (void)stage;
+void stage_end() {
   free_stage_objects();
   if (clear_timer > 600 && current_stage == 5 && !quit_requested && !exit_requested) mid_game_demo();
 }

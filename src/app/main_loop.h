@@ -20,7 +20,7 @@ void run_direct();
 // Returns false when the loading screen's frame end reports a closed window.
 bool stage_start();
 void frame_loop();
-void stage_end(int32_t stage);
+void stage_end();
 // Returns false when the program must shut down.
 bool run_end_step();
 // One pass of the frame loop; false when the loop must stop.

@@ -94,6 +94,10 @@ void draw_effects() {
   }
 }
 
+// Screen position of the centre of the craft's hit circle.
+int32_t hit_centre_x() { return screen_x(player.x + player.hit_along[0] * 1024); }
+int32_t hit_centre_y() { return screen_y(player.y + player.hit_across[0] * 1024); }
+
 bool craft_blinking() { return invuln_timer >= 200 || (invuln_timer > 0 && stage_frame % 3 != 2); }
 
 void draw_shots() {
@@ -126,7 +130,7 @@ CraftView draw_craft() {
   CraftView v;
   v.sx = screen_x(player.x);
   v.sy = screen_y(player.y);
-  const int32_t hx = screen_x(player.x + player.hit_along[0] * 1024), hy = screen_y(player.y + player.hit_across[0] * 1024);
+  const int32_t hx = hit_centre_x(), hy = hit_centre_y();
   if (death_timer > 1) return v;
   if (!craft_blinking()) {
     v.shown = true;
@@ -159,7 +163,7 @@ CraftView draw_craft() {
 
 void draw_hint_and_ring(const CraftView& v) {
   if (death_timer >= 2) return;
-  const int32_t hx = screen_x(player.x + player.hit_along[0] * 1024), hy = screen_y(player.y + player.hit_across[0] * 1024);
+  const int32_t hx = hit_centre_x(), hy = hit_centre_y();
   const bool hint_time = current_stage == 1 && stage_frame >= 180 && stage_frame <= 360;
   if (hint_time && stage_frame % 4 != 0) draw_picture(v.sx - 13, v.sy + 15, player_sprites[player_pic::hint]);
   if (invuln_timer != 0 || !(danger_level() > 0 || hint_time)) return;
