@@ -3,12 +3,12 @@
 //   frame of drawing. Each reports the cost per frame and frames per second.
 #include <benchmark/benchmark.h>
 
-#include "app/audio.h"
 #include "app/autopilot.h"
-#include "app/game_state.h"
 #include "app/main_loop.h"
-#include "app/pictures.h"
 #include "bosses/setpieces.h"
+#include "core/audio.h"
+#include "core/game_state.h"
+#include "core/pictures.h"
 #include "frontend/title.h"
 #include "platform/platform.h"
 #include "play/player.h"

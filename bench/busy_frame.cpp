@@ -5,10 +5,10 @@
 
 #include <cstdint>
 
-#include "app/game_state.h"
 #include "app/main_loop.h"
-#include "app/pictures.h"
 #include "bosses/setpieces.h"
+#include "core/game_state.h"
+#include "core/pictures.h"
 #include "play/objects.h"
 #include "play/player.h"
 #include "play/shots.h"

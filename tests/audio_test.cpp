@@ -1,8 +1,8 @@
 // Effect cooldowns and the music slots, on the silent headless mixer.
 #include <gtest/gtest.h>
 
-#include "app/audio.h"
-#include "app/frame.h"
+#include "core/audio.h"
+#include "core/frame.h"
 #include "platform/platform.h"
 
 namespace {

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "app/game_state.h"
-#include "app/pictures.h"
 #include "bosses/setpieces.h"
+#include "core/game_state.h"
+#include "core/pictures.h"
 #include "enemies/stage_script.h"
 #include "platform/platform.h"
 #include "play/backgrounds.h"

@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "app/pictures.h"
+#include "core/pictures.h"
 #include "platform/picture_store.h"
 #include "platform/platform.h"
 #include "test_support.h"

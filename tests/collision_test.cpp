@@ -1,8 +1,8 @@
 // Hit tests at their boundaries, and what destruction pays.
 #include <gtest/gtest.h>
 
-#include "app/game_state.h"
 #include "bosses/setpieces.h"
+#include "core/game_state.h"
 #include "play/collision.h"
 #include "play/player.h"
 #include "test_support.h"

@@ -1,10 +1,10 @@
 // KEY CONFIG and PAD CONFIG, driven one frame at a time.
 #include <gtest/gtest.h>
 
-#include "app/config_screens.h"
-#include "app/input.h"
-#include "app/pictures.h"
-#include "app/text.h"
+#include "core/input.h"
+#include "core/pictures.h"
+#include "core/text.h"
+#include "frontend/config_screens.h"
 #include "platform/platform.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // Explosions, debris, smoke and labels.
 #include <gtest/gtest.h>
 
-#include "app/audio.h"
-#include "app/game_state.h"
+#include "core/audio.h"
+#include "core/game_state.h"
 #include "play/effects.h"
 #include "play/game_math.h"
 #include "play/scroll.h"

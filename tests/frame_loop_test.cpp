@@ -2,11 +2,11 @@
 // the frame end.
 #include <gtest/gtest.h>
 
-#include "app/frame.h"
-#include "app/game_state.h"
-#include "app/input.h"
 #include "app/main_loop.h"
 #include "bosses/setpieces.h"
+#include "core/frame.h"
+#include "core/game_state.h"
+#include "core/input.h"
 #include "platform/platform.h"
 #include "play/game_math.h"
 #include "play/player.h"

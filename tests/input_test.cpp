@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/input.h"
+#include "core/input.h"
 #include "frontend/records.h"
 #include "platform/platform.h"
 #include "test_support.h"

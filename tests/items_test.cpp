@@ -1,8 +1,8 @@
 // Items: drift, hover, attraction and pickup effects.
 #include <gtest/gtest.h>
 
-#include "app/game_state.h"
 #include "bosses/setpieces.h"
+#include "core/game_state.h"
 #include "play/items.h"
 #include "play/player.h"
 #include "test_support.h"

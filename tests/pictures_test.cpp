@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "app/pictures.h"
-#include "app/text.h"
+#include "core/pictures.h"
+#include "core/text.h"
 #include "platform/picture_store.h"
 #include "platform/platform.h"
 #include "test_support.h"

@@ -1,9 +1,9 @@
 // The craft: movement, damage through shield and lives, death, score.
 #include <gtest/gtest.h>
 
-#include "app/game_state.h"
-#include "app/input.h"
 #include "app/main_loop.h"
+#include "core/game_state.h"
+#include "core/input.h"
 #include "platform/platform.h"
 #include "play/player.h"
 #include "test_support.h"

@@ -3,10 +3,10 @@
 
 #include <vector>
 
-#include "app/game_state.h"
 #include "app/main_loop.h"
-#include "app/pictures.h"
 #include "bosses/setpieces.h"
+#include "core/game_state.h"
+#include "core/pictures.h"
 #include "platform/platform.h"
 #include "play/objects.h"
 #include "play/player.h"

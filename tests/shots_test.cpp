@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/game_state.h"
 #include "bosses/setpieces.h"
+#include "core/game_state.h"
 #include "enemies/stage_script.h"
 #include "play/game_math.h"
 #include "play/objects.h"

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "app/game_state.h"
 #include "app/main_loop.h"
+#include "core/game_state.h"
 #include "platform/platform.h"
 #include "play/player.h"
 

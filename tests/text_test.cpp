@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/pictures.h"
-#include "app/text.h"
+#include "core/pictures.h"
+#include "core/text.h"
 #include "platform/platform.h"
 #include "test_support.h"
 

@@ -8,10 +8,10 @@
 #include <filesystem>
 #include <string>
 
-#include "app/game_state.h"
-#include "app/input.h"
 #include "app/main_loop.h"
-#include "app/pictures.h"
+#include "core/game_state.h"
+#include "core/input.h"
+#include "core/pictures.h"
 #include "frontend/title.h"
 #include "platform/platform.h"
 #include "play/objects.h"

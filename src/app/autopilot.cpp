@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/input.h"
+#include "core/input.h"
 #include "play/game_math.h"
 #include "play/objects.h"
 #include "play/player.h"

@@ -8,9 +8,9 @@
 #include <cstring>
 #include <unordered_map>
 
-#include "app/game_state.h"
 #include "app/main_loop.h"
 #include "bosses/setpieces.h"
+#include "core/game_state.h"
 #include "enemies/stage_script.h"
 #include "play/effects.h"
 #include "play/game_math.h"

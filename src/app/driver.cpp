@@ -5,7 +5,7 @@
 
 #include "app/autopilot.h"
 #include "app/checksum.h"
-#include "app/game_state.h"
+#include "core/game_state.h"
 #include "frontend/replay.h"
 #include "frontend/title.h"
 #include "platform/platform.h"

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <vector>
 
-#include "app/input.h"
+#include "core/input.h"
 #include "platform/platform.h"
 
 namespace {

@@ -6,19 +6,21 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/audio.h"
 #include "app/autopilot.h"
 #include "app/driver.h"
-#include "app/frame.h"
-#include "app/game_state.h"
-#include "app/input.h"
 #include "app/input_script.h"
 #include "app/options.h"
-#include "app/pictures.h"
-#include "app/text.h"
 #include "bosses/setpieces.h"
+#include "core/audio.h"
+#include "core/frame.h"
+#include "core/game_state.h"
+#include "core/input.h"
+#include "core/pictures.h"
+#include "core/seams.h"
+#include "core/text.h"
 #include "enemies/bullets.h"
 #include "enemies/enemies.h"
+#include "enemies/stage_script.h"
 #include "frontend/emblems.h"
 #include "frontend/end_screens.h"
 #include "frontend/records.h"
@@ -105,7 +107,32 @@ void shutdown() {
 
 }  // namespace
 
+namespace {
+
+// Closing the window in the middle of a run ends it at once: the craft is
+// counted as lost so that no loop waits on it, and the weapon choice is
+// cleared as a new start would.
+void stop_run_on_close() {
+  death_timer = 1;
+  loadout[0] = loadout[1] = loadout[2] = 0;
+}
+
+int live_or_pilot_input() { return autopilot_enabled() ? autopilot_input() : read_input(); }
+
+}  // namespace
+
+void install_seams() {
+  seams.window_closed = stop_run_on_close;
+  seams.before_flip = before_flip;
+  seams.frame_ended = apply_input_script;
+  seams.run_stage_map = run_stage_map;
+  seams.live_input = live_or_pilot_input;
+  seams.frame_input = replay_frame_input;
+  seams.save_stage_reached = save_stage_reached;
+}
+
 void startup_tables() {
+  install_seams();
   std::memset(key_frames, 0, sizeof key_frames);
   std::memset(pad_frames, 0, sizeof pad_frames);
   std::memset(boss_sprites, 0, sizeof boss_sprites);

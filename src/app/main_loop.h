@@ -11,6 +11,7 @@
 int program_main(int argc, char** argv);
 
 // Pieces of the spine, also driven directly by tests.
+void install_seams();    // connects the lower layers' calls upward
 void startup_tables();  // the start-up steps that fill tables, without loading files
 void run_start();
 // run_start and the stage loop: one whole run, until it ends or is stopped.

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "core/stage_state.h"
 #include "play/objects.h"
 
 struct StageMapRow {
@@ -25,18 +26,7 @@ struct StageController {
 };
 
 extern int32_t map_cursor;
-extern int32_t spawn_scroll;
-extern int32_t spawn_scroll_fraction;
-extern int32_t spawn_scroll_rate;
-extern int32_t spawn_gate[5];
-extern int32_t stage_value;
-extern int32_t splash_limit;  // stage 4: x limit of the water splashes
-// Stage 7's backdrop: a colour box behind everything, and two overlays
-// faded in at fade_level.
-extern int32_t backdrop_red, backdrop_green, backdrop_blue;
-extern int32_t fade_level;
 
 void reset_stage_script();  // stage start
-void spawn_clock_step();    // the map clock, inside the scroll step
 void run_stage_map();
 void run_stage_controller(StageController& record);

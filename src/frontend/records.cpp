@@ -7,8 +7,8 @@
 #include <fstream>
 #include <string>
 
-#include "app/game_state.h"
-#include "app/input.h"
+#include "core/game_state.h"
+#include "core/input.h"
 #include "platform/platform.h"
 #include "play/player.h"
 

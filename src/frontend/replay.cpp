@@ -7,10 +7,9 @@
 #include <cstring>
 #include <fstream>
 
-#include "app/autopilot.h"
-#include "app/game_state.h"
-#include "app/input.h"
-#include "app/options.h"
+#include "core/game_state.h"
+#include "core/input.h"
+#include "core/seams.h"
 #include "frontend/records.h"
 #include "platform/platform.h"
 #include "play/player.h"
@@ -57,7 +56,7 @@ int replay_frame_input() {
   ++input_index;
   const bool in_buffer = input_index >= 0 && input_index < replay_size;
   if (playing_back()) return in_buffer ? replay_buffer[input_index] : 0;
-  const int in = autopilot_enabled() ? autopilot_input() : read_input();
+  const int in = seams.live_input();
   if (play_kind == PlayKind::Normal && in_buffer) replay_buffer[input_index] = static_cast<int8_t>((in & 0xFF) % 255);
   return in;
 }

@@ -2,14 +2,14 @@
 // END, and the configuration screens, in the title's frame order.
 #include "frontend/title.h"
 
-#include "app/audio.h"
-#include "app/config_screens.h"
-#include "app/frame.h"
-#include "app/game_state.h"
-#include "app/input.h"
-#include "app/pictures.h"
-#include "app/text.h"
 #include "bosses/setpieces.h"
+#include "core/audio.h"
+#include "core/frame.h"
+#include "core/game_state.h"
+#include "core/input.h"
+#include "core/pictures.h"
+#include "core/text.h"
+#include "frontend/config_screens.h"
 #include "platform/platform.h"
 #include "play/scroll.h"
 

@@ -9,8 +9,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/game_state.h"
-#include "bosses/setpieces.h"
+#include "core/game_state.h"
+#include "core/stage_state.h"
 #include "play/effects.h"
 #include "play/game_math.h"
 #include "play/player.h"

@@ -2,8 +2,8 @@
 // (smoke_list) and rising labels (popup_list). None of them touch anything.
 #include "play/effects.h"
 
-#include "app/audio.h"
-#include "app/game_state.h"
+#include "core/audio.h"
+#include "core/game_state.h"
 #include "play/game_math.h"
 #include "play/scroll.h"
 

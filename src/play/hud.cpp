@@ -4,13 +4,13 @@
 
 #include <algorithm>
 
-#include "app/audio.h"
-#include "app/game_state.h"
-#include "app/input.h"
-#include "app/pictures.h"
-#include "app/text.h"
-#include "bosses/setpieces.h"
-#include "frontend/records.h"
+#include "core/audio.h"
+#include "core/game_state.h"
+#include "core/input.h"
+#include "core/pictures.h"
+#include "core/seams.h"
+#include "core/stage_state.h"
+#include "core/text.h"
 #include "platform/platform.h"
 #include "play/player.h"
 
@@ -118,7 +118,7 @@ void draw_results() {
 
   if (boss_timer <= 0) {
     ++clear_timer;
-    if (clear_timer == 200) save_stage_reached(difficulty);
+    if (clear_timer == 200) seams.save_stage_reached(difficulty);
     draw_text(220, 225, "TIME OVER");
     return;
   }
@@ -133,7 +133,7 @@ void draw_results() {
       add_score(total, player_list);
     else
       run_score = static_cast<int32_t>(std::min<int64_t>(static_cast<int64_t>(run_score) + total, 99999999));
-    save_stage_reached(difficulty);
+    seams.save_stage_reached(difficulty);
   }
   draw_text(40, 36, "STAGE CLEARED");
   if (clear_timer >= 210) {

@@ -7,9 +7,9 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/audio.h"
-#include "app/game_state.h"
-#include "bosses/setpieces.h"
+#include "core/audio.h"
+#include "core/game_state.h"
+#include "core/stage_state.h"
 #include "play/effects.h"
 #include "play/game_math.h"
 #include "play/objects.h"

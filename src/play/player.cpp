@@ -3,11 +3,10 @@
 
 #include <algorithm>
 
-#include "app/audio.h"
-#include "app/game_state.h"
-#include "bosses/setpieces.h"
-#include "enemies/stage_script.h"
-#include "frontend/replay.h"
+#include "core/audio.h"
+#include "core/game_state.h"
+#include "core/seams.h"
+#include "core/stage_state.h"
 #include "play/effects.h"
 #include "play/game_math.h"
 #include "play/scroll.h"
@@ -255,7 +254,7 @@ void update_player() {
     return;
   }
 
-  const int input = replay_frame_input();
+  const int input = seams.frame_input();
   if (run_death_sequence()) return;
   if (invuln_timer >= 200) {
     fire_hold = 0;

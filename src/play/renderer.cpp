@@ -7,10 +7,9 @@
 
 #include <algorithm>
 
-#include "app/game_state.h"
-#include "app/pictures.h"
-#include "bosses/setpieces.h"
-#include "enemies/stage_script.h"
+#include "core/game_state.h"
+#include "core/pictures.h"
+#include "core/stage_state.h"
 #include "platform/platform.h"
 #include "play/backgrounds.h"
 #include "play/game_math.h"

@@ -3,9 +3,9 @@
 // every moving frame also ticks the stage map's clock.
 #include "play/scroll.h"
 
-#include "app/game_state.h"
-#include "bosses/setpieces.h"
-#include "enemies/stage_script.h"
+#include "core/game_state.h"
+#include "core/seams.h"
+#include "core/stage_state.h"
 #include "play/backgrounds.h"
 #include "play/player.h"
 
@@ -114,7 +114,7 @@ void scroll_step() {
     if (near_scroll <= 160 * (t.near_length - t.near_wrap)) near_scroll += 160 * t.near_wrap;
   }
   spawn_clock_step();
-  run_stage_map();
+  seams.run_stage_map();
 }
 
 void background_step() {

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/audio.h"
-#include "app/game_state.h"
-#include "enemies/stage_script.h"
+#include "core/audio.h"
+#include "core/game_state.h"
+#include "core/stage_state.h"
 #include "play/collision.h"
 #include "play/effects.h"
 #include "play/game_math.h"

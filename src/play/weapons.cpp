@@ -2,7 +2,7 @@
 // where, how often and with which sound.
 #include <cstdint>
 
-#include "app/audio.h"
+#include "core/audio.h"
 #include "play/game_math.h"
 #include "play/objects.h"
 #include "play/player.h"

@@ -3,7 +3,7 @@
 // charge flash, the proximity ring and the stage 1 control hint.
 #include <cmath>
 
-#include "app/pictures.h"
+#include "core/pictures.h"
 #include "draw.h"
 #include "sheet.h"
 

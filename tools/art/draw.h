@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "app/sprite_catalogue.h"
+#include "core/sprite_catalogue.h"
 #include "sheet.h"
 
 struct Rgb {

@@ -3,7 +3,7 @@
 // shield_damage.bmp, and the spark and smoke pictures of effect.bmp.
 #include <cmath>
 
-#include "app/pictures.h"
+#include "core/pictures.h"
 #include "art.h"
 
 void star_shape(cairo_t* cr, double cx, double cy, double r_out, double r_in, int points, double turn) {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/pictures.h"
+#include "core/pictures.h"
 #include "art.h"
 
 namespace {

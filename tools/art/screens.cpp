@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "app/pictures.h"
+#include "core/pictures.h"
 #include "art.h"
 #include "placeholders.h"
 

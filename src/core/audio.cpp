@@ -1,5 +1,5 @@
 // Sound effects with per-effect cooldowns, and the four music slots.
-#include "app/audio.h"
+#include "core/audio.h"
 
 #include <string>
 

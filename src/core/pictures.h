@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/sprite_catalogue.h"
+#include "core/sprite_catalogue.h"
 
 // Tables of picture handles; where a table has rows, entry = row * 16 + frame.
 extern int32_t font_glyphs[128];

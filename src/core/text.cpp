@@ -1,8 +1,8 @@
 // Bitmap text: one font of 128 glyphs, 24 x 24, drawn 20 px apart so
 // neighbouring cells overlap by 4 px.
-#include "app/text.h"
+#include "core/text.h"
 
-#include "app/pictures.h"
+#include "core/pictures.h"
 #include "platform/platform.h"
 
 namespace {

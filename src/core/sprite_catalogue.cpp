@@ -1,10 +1,10 @@
 // Where every picture of the game sits on its sheet. The loader cuts these
 // rectangles; the picture generator paints into the very same rectangles.
-#include "app/sprite_catalogue.h"
+#include "core/sprite_catalogue.h"
 
 #include <cstring>
 
-#include "app/pictures.h"
+#include "core/pictures.h"
 
 namespace {
 

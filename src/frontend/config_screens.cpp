@@ -1,10 +1,10 @@
 // CONFIG, KEY CONFIG, PAD CONFIG and ROTATION.
-#include "app/config_screens.h"
+#include "frontend/config_screens.h"
 
-#include "app/audio.h"
-#include "app/input.h"
-#include "app/pictures.h"
-#include "app/text.h"
+#include "core/audio.h"
+#include "core/input.h"
+#include "core/pictures.h"
+#include "core/text.h"
 #include "frontend/records.h"
 #include "platform/platform.h"
 #include "play/player.h"

@@ -1,9 +1,9 @@
 // The keyboard and the first joypad reduced to one byte of InputBits.
-#include "app/input.h"
+#include "core/input.h"
 
 #include <cstring>
 
-#include "app/text.h"
+#include "core/text.h"
 #include "platform/platform.h"
 
 int32_t key_frames[256];

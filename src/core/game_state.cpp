@@ -1,4 +1,4 @@
-#include "app/game_state.h"
+#include "core/game_state.h"
 
 int32_t current_stage = 0;
 int32_t difficulty = 1;

@@ -1,12 +1,12 @@
 // The picture catalogue: loads the sheets of data/ and cuts them into the
 // sprite tables by the rectangles of app/sprite_catalogue.cpp.
-#include "app/pictures.h"
+#include "core/pictures.h"
 
 #include <cstring>
 #include <string>
 
+#include "core/background_strips.h"
 #include "platform/platform.h"
-#include "play/backgrounds.h"
 
 int32_t font_glyphs[128];
 int32_t player_sprites[64];
