@@ -135,3 +135,46 @@ TEST(PartAlive, TwentyFlagsOverTheWorkArea) {
   EXPECT_EQ(part_alive(body, 9), -1);
   EXPECT_EQ(part_alive(body, 8), 9);
 }
+
+// A part keeps its link to a body that is removed before it: the link then
+// reads as a body in state 0 and never reaches the freed node.
+TEST(ObjectLinks, AFreedBodyReadsAsGone) {
+  ObjectList bodies{}, parts{};
+  GameObject* body = new_object();
+  body->state = 2;
+  append_object(bodies, body);
+  GameObject* part = new_object();
+  part->parent = body;
+  append_object(parts, part);
+  EXPECT_EQ(parent_state(*part), 2);
+  EXPECT_EQ(part->parent.get(), body);
+
+  unlink_object(bodies, body);
+  EXPECT_TRUE(part->parent);  // it had a body ...
+  EXPECT_EQ(part->parent.get(), nullptr);  // ... which is gone
+  EXPECT_EQ(parent_state(*part), 0);
+
+  // A new node at the same address is not the old body.
+  GameObject* other = new_object();
+  append_object(bodies, other);
+  EXPECT_EQ(part->parent.get(), nullptr);
+  EXPECT_EQ(parent_state(*part), 0);
+
+  GameObject loose{};
+  EXPECT_EQ(parent_state(loose), -1);
+  empty_list(bodies);
+  empty_list(parts);
+}
+
+// Clearing a node for reuse (as every spawner does) keeps it linkable.
+TEST(ObjectLinks, ClearingANodeKeepsItsLinks) {
+  ObjectList bodies{};
+  GameObject* body = new_object();
+  append_object(bodies, body);
+  GameObject part{};
+  part.parent = body;
+  clear_object(body);
+  EXPECT_EQ(part.parent.get(), body);
+  empty_list(bodies);
+  EXPECT_EQ(part.parent.get(), nullptr);
+}

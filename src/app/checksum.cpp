@@ -66,7 +66,7 @@ Places number_nodes() {
 void hash_object(Hash& h, const GameObject& o, const Places& places) {
   uint32_t parent = 0;
   if (o.parent) {
-    auto it = places.find(o.parent);
+    auto it = places.find(o.parent.get());
     parent = it == places.end() ? 0xFFFFFFFFu : it->second;
   }
   h.value(parent);

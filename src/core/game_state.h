@@ -45,3 +45,10 @@ const DifficultyTable& tuning();  // the row of the current difficulty
 // Full scale of the boss gauge for stages 1..7 (index 0..6).
 extern int32_t boss_gauge_scale[7];
 void fill_boss_gauge_scale();
+
+// One value per difficulty, in the order easy, normal, hard, insane.
+inline int32_t by_level(int32_t easy, int32_t normal, int32_t hard, int32_t insane) {
+  return difficulty <= 0 ? easy : difficulty == 1 ? normal : difficulty == 2 ? hard : insane;
+}
+// Hard and insane: the levels on which many kinds add bullets.
+inline bool hard_plus() { return difficulty >= 2; }

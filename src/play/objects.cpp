@@ -2,8 +2,21 @@
 #include "play/objects.h"
 
 #include <cstring>
+#include <unordered_set>
 
 namespace {
+
+// Serials of the nodes alive now; a link whose serial is not here points at
+// freed memory and must not be followed.
+std::unordered_set<uint64_t> live_serials;
+uint64_t next_serial = 0;
+
+void free_node(GameObject* node) {
+  live_serials.erase(node->serial);
+  delete node;
+}
+void free_node(SceneryNode* node) { delete node; }
+void free_node(PopupLabel* node) { delete node; }
 
 // The three kinds of intrusive list share these links: head, tail, and
 // prev/next in every node.
@@ -32,7 +45,7 @@ template <typename List>
 void free_all(List& list) {
   for (auto* n = list.head; n;) {
     auto* next = n->next;
-    delete n;
+    free_node(n);
     n = next;
   }
   list.head = nullptr;
@@ -86,14 +99,37 @@ void set_part_alive(GameObject& body, int slot, int value) {
     word = (word & 0x0000FFFFu) | (static_cast<uint32_t>(v) << 16);
 }
 
+ObjectRef::ObjectRef(GameObject* node) { *this = node; }
+
+ObjectRef& ObjectRef::operator=(GameObject* node) {
+  node_ = node;
+  serial_ = node ? node->serial : 0;
+  return *this;
+}
+
+GameObject* ObjectRef::get() const {
+  if (!node_ || serial_ == 0 || !live_serials.count(serial_)) return nullptr;
+  return node_;
+}
+
+int parent_state(const GameObject& node) {
+  if (!node.parent) return -1;
+  const GameObject* body = node.parent.get();
+  return body ? body->state : 0;
+}
+
 void clear_object(GameObject* node) {
+  const uint64_t serial = node->serial;
   *node = GameObject{};
   node->multiplier = 1;
+  node->serial = serial;
 }
 
 GameObject* new_object() {
   GameObject* o = new GameObject{};
   o->multiplier = 1;
+  o->serial = ++next_serial;
+  live_serials.insert(o->serial);
   return o;
 }
 
@@ -101,7 +137,7 @@ void append_object(ObjectList& list, GameObject* node) { link_tail(list, node); 
 
 void unlink_object(ObjectList& list, GameObject* node) {
   unlink_node(list, node);
-  delete node;
+  free_node(node);
 }
 
 void empty_list(ObjectList& list) {
@@ -127,7 +163,7 @@ void append_scenery(SceneryLayer& layer, SceneryNode* node) { link_tail(layer, n
 
 void unlink_scenery(SceneryLayer& layer, SceneryNode* node) {
   unlink_node(layer, node);
-  delete node;
+  free_node(node);
 }
 
 void empty_scenery(SceneryLayer& layer) { free_all(layer); }
@@ -136,7 +172,7 @@ void append_popup(PopupList& list, PopupLabel* node) { link_tail(list, node); }
 
 void unlink_popup(PopupList& list, PopupLabel* node) {
   unlink_node(list, node);
-  delete node;
+  free_node(node);
 }
 
 void empty_popups(PopupList& list) { free_all(list); }

@@ -8,10 +8,32 @@
 
 #include <cstdint>
 
+struct GameObject;
+
+// The link from a part or an attached bullet to the body it belongs to. A
+// body can be freed while its parts still point at it (a body removed earlier
+// in the same walk, a bullet fired by an enemy that has just been culled), so
+// the link is checked: get() gives no node once the body has been freed.
+class ObjectRef {
+ public:
+  ObjectRef() = default;
+  ObjectRef(GameObject* node);  // NOLINT: a link is set from a node
+  ObjectRef& operator=(GameObject* node);
+  // The body, or null when none was set or it has been freed.
+  GameObject* get() const;
+  GameObject* operator->() const { return get(); }
+  // True when a body was set, freed or not.
+  explicit operator bool() const { return node_ != nullptr; }
+
+ private:
+  GameObject* node_ = nullptr;
+  uint64_t serial_ = 0;
+};
+
 struct GameObject {
   GameObject* prev;
   GameObject* next;
-  GameObject* parent;  // the body an attached part moves with
+  ObjectRef parent;  // the body an attached part moves with
   int32_t x;
   int32_t y;
   int32_t work_a;
@@ -50,7 +72,12 @@ struct GameObject {
   int32_t part_angle[4];
   int32_t part_dx[4];
   int32_t part_dy[4];
+  uint64_t serial;  // names this allocation; kept by clear_object
 };
+
+// The state of a node's body: -1 with no body, 0 when the body is gone
+// (removed this walk or freed earlier), else the body's state.
+int parent_state(const GameObject& node);
 
 // A multi-part body keeps 20 signed 16-bit "part alive" flags in its work
 // area: the eight work_s values, then each work_j word as two halves, low
