@@ -11,6 +11,7 @@
 #include "app/main_loop.h"
 #include "bosses/setpieces.h"
 #include "core/game_state.h"
+#include "enemies/enemies.h"
 #include "enemies/stage_script.h"
 #include "play/effects.h"
 #include "play/game_math.h"
@@ -90,6 +91,7 @@ uint64_t state_checksum() {
   h.values(map_cursor, spawn_scroll, spawn_scroll_fraction, spawn_scroll_rate, spawn_gate, stage_value, splash_limit);
   h.values(boss_phase, boss_gauge, bullet_cancel_timer, midboss_timer, midboss_seen, midboss_count, midboss_done,
            warning_shown);
+  h.values(heavy_count, enemy_midboss_count);
   h.values(white_fade, flash_level, glow_level, effect_drift7, shield_anim);
   h.values(game_rand_state(), laser_burst, laser_kind);
   h.value(shots);

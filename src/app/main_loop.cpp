@@ -188,6 +188,7 @@ bool stage_start() {
   reset_scroll();
   reset_stage_script();
   reset_setpiece_globals();
+  reset_enemy_counts();
   white_fade = 0;
   flash_level = 0;
   glow_level = 0;
