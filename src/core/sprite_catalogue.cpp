@@ -94,12 +94,12 @@ const SheetInfo sheet_infos[] = {
     {"boss5.bmp", 768, 1664, Painter::Placeholder},
     {"boss6.bmp", 768, 1664, Painter::Placeholder},
     {"boss7.bmp", 768, 1664, Painter::Placeholder},
-    {"stage1data.bmp", 1280, 1024, Painter::Placeholder},
-    {"stage2data.bmp", 1280, 512, Painter::Placeholder},
-    {"stage2data2.bmp", 1280, 616, Painter::Placeholder},
-    {"stage3data.bmp", 1280, 1024, Painter::Placeholder},
-    {"stage4data.bmp", 1280, 1024, Painter::Placeholder},
-    {"stage6data.bmp", 1280, 1024, Painter::Placeholder},
+    {"stage1data.bmp", 1300, 552, Painter::Art},
+    {"stage2data.bmp", 1280, 896, Painter::Art},
+    {"stage2data2.bmp", 1280, 940, Painter::Art},
+    {"stage3data.bmp", 1280, 470, Painter::Art},
+    {"stage4data.bmp", 1120, 170, Painter::Art},
+    {"stage6data.bmp", 232, 180, Painter::Art},
     {"bak4.bmp", 600, 1253, Painter::Placeholder},
     {"jiki_taiki.bmp", 950, 485, Painter::Placeholder},
     // Screen sheets.
@@ -195,9 +195,6 @@ const int8_t warning_banner_order[10] = {0, 0, 0, 1, 2, 1, 2, 0, 0, 0};
       grid(T::Bosses, row(2), 312, 12, 1, 16, "boss" #n ".bmp", 0, 0, 64, 64, 64, 0, 0, 64, G::Stage##n,            \
            C::Placeholder, "stage " #n " set pieces, rows 2-27")
 
-#define STAGE_SCENERY(n)                                                                                            \
-  grid(T::Scenery, 1, 79, 10, 1, 10, "stage" #n "data.bmp", 0, 0, 128, 128, 128, 0, 0, 128, G::Stage##n,          \
-       C::Placeholder, "stage " #n " scenery")
 
 const SpriteRun sprite_runs[] = {
     // The craft (jiki.bmp). The nine body poses form a cross on the sheet:
@@ -406,13 +403,80 @@ const SpriteRun sprite_runs[] = {
     // Stage sheets: placeholders until each stage's cast is painted.
     STAGE_PLACEHOLDERS(1), STAGE_PLACEHOLDERS(2), STAGE_PLACEHOLDERS(3), STAGE_PLACEHOLDERS(4),
     STAGE_PLACEHOLDERS(5), STAGE_PLACEHOLDERS(6), STAGE_PLACEHOLDERS(7),
-    STAGE_SCENERY(1), STAGE_SCENERY(3), STAGE_SCENERY(4), STAGE_SCENERY(6),
-    grid(T::Scenery, 1, 39, 10, 1, 10, "stage2data.bmp", 0, 0, 128, 128, 128, 0, 0, 128, G::Stage2, C::Placeholder,
-         "stage 2 scenery"),
-    grid(T::Scenery, 40, 40, 10, 1, 10, "stage2data2.bmp", 0, 0, 128, 128, 128, 0, 0, 128, G::Stage2,
-         C::Placeholder, "stage 2 scenery"),
-    line(T::Blasts, row(6), 4, "stage2data2.bmp", 1, 513, 105, 102, 106, 0, G::Stage2, C::Placeholder,
+
+    // Scenery pictures, one 1-based list per stage. Each picture is sized
+    // around the point its piece's position marks (the stage's motion table).
+    // Stage 1: clouds, the crane and the masts, wreckage and debris.
+    one(T::Scenery, 1, "stage1data.bmp", 0, 0, 400, 150, G::Stage1, C::Painted, "near cloud bank"),
+    one(T::Scenery, 13, "stage1data.bmp", 400, 0, 400, 150, G::Stage1, C::Painted, "near cloud bank"),
+    one(T::Scenery, 5, "stage1data.bmp", 800, 0, 250, 330, G::Stage1, C::Painted, "crane over the clouds"),
+    one(T::Scenery, 6, "stage1data.bmp", 1050, 0, 250, 340, G::Stage1, C::Painted, "radio mast over the clouds"),
+    one(T::Scenery, 2, "stage1data.bmp", 0, 150, 248, 128, G::Stage1, C::Painted, "cloud bank"),
+    one(T::Scenery, 15, "stage1data.bmp", 248, 150, 248, 128, G::Stage1, C::Painted, "cloud bank"),
+    line(T::Scenery, 21, 2, "stage1data.bmp", 496, 150, 248, 128, 0, 128, G::Stage1, C::Painted, "cloud bank"),
+    one(T::Scenery, 3, "stage1data.bmp", 0, 406, 196, 76, G::Stage1, C::Painted, "cloud"),
+    one(T::Scenery, 16, "stage1data.bmp", 196, 406, 196, 76, G::Stage1, C::Painted, "cloud"),
+    one(T::Scenery, 4, "stage1data.bmp", 0, 482, 102, 70, G::Stage1, C::Painted, "small cloud"),
+    one(T::Scenery, 14, "stage1data.bmp", 102, 482, 102, 70, G::Stage1, C::Painted, "small cloud"),
+    line(T::Scenery, 17, 4, "stage1data.bmp", 204, 482, 102, 70, 102, 0, G::Stage1, C::Painted, "small clouds"),
+    line(T::Scenery, 7, 6, "stage1data.bmp", 392, 406, 54, 58, 54, 0, G::Stage1, C::Painted,
+         "falling wreckage (7, 8) and debris (9-12)"),
+    // Stage 2: the city in its depths, the lamp, fires; its ruins and the
+    // burning buildings on the second sheet.
+    line(T::Scenery, 1, 3, "stage2data.bmp", 0, 0, 106, 290, 106, 0, G::Stage2, C::Painted, "far skyline"),
+    line(T::Scenery, 4, 6, "stage2data.bmp", 318, 0, 124, 270, 124, 0, G::Stage2, C::Painted, "middle skyline"),
+    one(T::Scenery, 36, "stage2data.bmp", 1070, 0, 96, 24, G::Stage2, C::Painted, "mast lamp"),
+    line(T::Scenery, 10, 4, "stage2data.bmp", 0, 290, 82, 240, 82, 0, G::Stage2, C::Painted, "low blocks"),
+    line(T::Scenery, 14, 6, "stage2data.bmp", 328, 290, 96, 250, 96, 0, G::Stage2, C::Painted,
+         "towers: whole, then damaged"),
+    one(T::Scenery, 37, "stage2data.bmp", 904, 290, 220, 150, G::Stage2, C::Painted, "fire in the rubble"),
+    line(T::Scenery, 20, 8, "stage2data.bmp", 0, 540, 110, 230, 110, 0, G::Stage2, C::Painted,
+         "rooftops: whole, then damaged"),
+    one(T::Scenery, 38, "stage2data.bmp", 880, 540, 260, 110, G::Stage2, C::Painted, "near fire in the rubble"),
+    line(T::Scenery, 28, 8, "stage2data.bmp", 0, 770, 120, 125, 120, 0, G::Stage2, C::Painted,
+         "near rooftops: whole, then damaged"),
+    line(T::Scenery, 39, 10, "stage2data2.bmp", 0, 0, 120, 185, 120, 0, G::Stage2, C::Painted,
+         "shattered rooftops, 4 frames each"),
+    line(T::Scenery, 49, 6, "stage2data2.bmp", 0, 185, 120, 185, 120, 0, G::Stage2, C::Painted,
+         "shattered rooftops, 4 frames each"),
+    line(T::Scenery, 71, 4, "stage2data2.bmp", 720, 185, 40, 40, 40, 0, G::Stage2, C::Painted, "rising ember"),
+    line(T::Scenery, 55, 9, "stage2data2.bmp", 0, 370, 130, 140, 130, 0, G::Stage2, C::Painted,
+         "shattered near rooftops, 4 frames each"),
+    line(T::Scenery, 64, 7, "stage2data2.bmp", 0, 510, 130, 140, 130, 0, G::Stage2, C::Painted,
+         "shattered near rooftops, 4 frames each"),
+    line(T::Scenery, 75, 4, "stage2data2.bmp", 0, 650, 124, 290, 124, 0, G::Stage2, C::Painted,
+         "burning building, 4 frames"),
+    line(T::Blasts, row(6), 4, "stage2data2.bmp", 501, 651, 105, 102, 106, 0, G::Stage2, C::Placeholder,
          "stage 2 burning debris"),
+    // Stage 3: the horizon, the base's buildings, the barrier.
+    line(T::Scenery, 1, 4, "stage3data.bmp", 0, 0, 150, 64, 150, 0, G::Stage3, C::Painted, "hangars and mesas"),
+    line(T::Scenery, 30, 12, "stage3data.bmp", 0, 64, 72, 56, 72, 0, G::Stage3, C::Painted,
+         "radar dish, pump, beacon: 4 frames each"),
+    one(T::Scenery, 11, "stage3data.bmp", 0, 120, 148, 176, G::Stage3, C::Painted, "block tower"),
+    one(T::Scenery, 17, "stage3data.bmp", 148, 120, 148, 110, G::Stage3, C::Painted, "top of the block tower"),
+    one(T::Scenery, 12, "stage3data.bmp", 296, 120, 120, 50, G::Stage3, C::Painted, "bunker"),
+    one(T::Scenery, 18, "stage3data.bmp", 296, 170, 120, 46, G::Stage3, C::Painted, "bunker storey"),
+    one(T::Scenery, 13, "stage3data.bmp", 416, 120, 120, 110, G::Stage3, C::Painted, "guard house"),
+    one(T::Scenery, 14, "stage3data.bmp", 536, 120, 210, 110, G::Stage3, C::Painted, "barracks"),
+    one(T::Scenery, 16, "stage3data.bmp", 746, 120, 276, 146, G::Stage3, C::Painted, "command block"),
+    one(T::Scenery, 15, "stage3data.bmp", 0, 296, 290, 165, G::Stage3, C::Painted, "armoured hangar"),
+    line(T::Scenery, 21, 4, "stage3data.bmp", 290, 296, 122, 30, 122, 0, G::Stage3, C::Painted,
+         "perimeter barrier"),
+    // Stage 4: lava rocks and the vent.
+    line(T::Scenery, 1, 4, "stage4data.bmp", 0, 0, 220, 150, 220, 0, G::Stage4, C::Painted, "lava rocks"),
+    one(T::Scenery, 5, "stage4data.bmp", 880, 0, 240, 170, G::Stage4, C::Painted, "smoking vent"),
+    // Stage 6: the rib and the lamp's four frames.
+    one(T::Scenery, 1, "stage6data.bmp", 0, 0, 56, 180, G::Stage6, C::Painted, "tunnel rib"),
+    line(T::Scenery, 2, 4, "stage6data.bmp", 56, 0, 44, 30, 44, 0, G::Stage6, C::Painted, "lamp, 4 frames"),
+    // Stage 7, beside the backdrop bands and the core pillar of stage7data.bmp.
+    one(T::Scenery, 1, "stage7data.bmp", 640, 0, 320, 448, G::Stage7, C::Painted, "light of the tunnel's mouth"),
+    one(T::Scenery, 2, "stage7data.bmp", 0, 320, 608, 416, G::Stage7, C::Painted, "the fortress's last light"),
+    line(T::Scenery, 4, 2, "stage7data.bmp", 1160, 0, 80, 404, 80, 0, G::Stage7, C::Painted, "towers, red"),
+    line(T::Scenery, 13, 2, "stage7data.bmp", 1320, 0, 80, 404, 80, 0, G::Stage7, C::Painted, "towers, blue"),
+    line(T::Scenery, 7, 3, "stage7data.bmp", 608, 448, 80, 204, 80, 0, G::Stage7, C::Painted, "struts, red"),
+    line(T::Scenery, 16, 3, "stage7data.bmp", 848, 448, 80, 204, 80, 0, G::Stage7, C::Painted, "struts, blue"),
+    line(T::Scenery, 10, 3, "stage7data.bmp", 608, 652, 80, 118, 80, 0, G::Stage7, C::Painted, "beacons, red"),
+    line(T::Scenery, 19, 3, "stage7data.bmp", 848, 652, 80, 118, 80, 0, G::Stage7, C::Painted, "beacons, blue"),
     grid(T::Blasts, row(5), 12, 3, 1, 3, "bak4.bmp", 1, 1, 198, 312, 200, 0, 0, 313, G::Stage2, C::Placeholder,
          "stage 2 tall explosion"),
     line(T::Stage7Player, 0, 4, "jiki_taiki.bmp", 1, 1, 152, 120, 0, 121, G::Stage7, C::Placeholder,
@@ -466,7 +530,6 @@ const SpriteRun sprite_runs[] = {
 const int sprite_run_count = sizeof sprite_runs / sizeof sprite_runs[0];
 
 #undef STAGE_PLACEHOLDERS
-#undef STAGE_SCENERY
 
 SpriteRect run_rect(const SpriteRun& run, int i) {
   int along = run.per_line > 0 ? i % run.per_line : i;

@@ -27,6 +27,10 @@ extern int32_t splash_limit;  // stage 4: x limit of the water splashes
 // faded in at fade_level.
 extern int32_t backdrop_red, backdrop_green, backdrop_blue;
 extern int32_t fade_level;
+// Stage 2: the span of the city that the boss section's beams have set
+// burning (position units). Parked at mark_parked while nothing burns.
+extern int32_t mark_left, mark_right;
+constexpr int32_t mark_parked = -1000 * 1024;
 
 void reset_boss_state();   // stage start
 void reset_stage_clock();  // run and stage start

@@ -1,5 +1,7 @@
 #include "enemies/stage_script.h"
 
+#include "enemies/scenery.h"
+
 int32_t map_cursor = 0;
 
 void reset_stage_script() {
@@ -8,4 +10,4 @@ void reset_stage_script() {
 }
 
 void run_stage_map() {}
-void run_stage_controller(StageController&) {}
+void run_stage_controller(StageController& record) { run_stage_scenery(record); }

@@ -15,6 +15,20 @@ struct StageMapRow {
   int32_t time;   // fires when spawn_scroll == 8 * time - 640
 };
 
+// What a record's scenery placements count: where each row stands in its
+// cycles, when the next placement is due, and which one-off placement has
+// fired. Cleared with the record's counters on the stage's first frame.
+struct SceneryCounters {
+  int32_t cycle[2];          // each row's place in its position cycle
+  int32_t turn[3];           // each row's place in its sprite sequence
+  int32_t next[2];           // scroll value at which a row's next piece is due
+  int32_t sequence;          // stage 3: step of the 31-step building sequence
+  int32_t repeats[2];        // stage 3: buildings 11 and 12 placed so far
+  int32_t used_progress[2];  // stages 3, 4: progress value a row last placed on
+  int32_t rewind_x[2];       // stage 6: leftmost piece of each row, for the rows run backward
+  int32_t placed_once;       // the record's one-off placement has been made
+};
+
 // One per scenery layer of the stage, made at the stage start.
 struct StageController {
   SceneryLayer* layer;
@@ -23,6 +37,7 @@ struct StageController {
   ObjectList* rear_list;  // stages 3 to 7 only
   int16_t layer_index;
   int32_t counters[8];
+  SceneryCounters scenery;
 };
 
 extern int32_t map_cursor;

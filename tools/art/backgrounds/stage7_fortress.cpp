@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "backgrounds/tunnel.h"
+#include "scenery/scenery_art.h"
 #include "sheet.h"
 
 namespace bg {
@@ -191,12 +192,13 @@ void stage7data(cairo_t* cr) {
   in_cell(cr, 0, 0, 640, 160, [&] { paint_galaxy_band(cr); });
   in_cell(cr, 0, 160, 640, 160, [&] { paint_star_band(cr, 705); });
   in_cell(cr, 1000, 0, 160, 448, [&] { paint_core_pillar(cr); });
-  // The rest of the sheet is kept for the stage's scenery pictures.
+  // The rest of the sheet holds the stage's scenery pictures.
+  paint_stage7_scenery(cr);
 }
 
 KORVANE_SHEET("haikei7_1.bmp", 1280, 448, haikei7_1);
 KORVANE_SHEET("haikei7_2.bmp", 320, 160, haikei7_2);
-KORVANE_SHEET("stage7data.bmp", 1160, 800, stage7data);
+KORVANE_SHEET("stage7data.bmp", 1480, 800, stage7data);
 
 }  // namespace
 }  // namespace bg

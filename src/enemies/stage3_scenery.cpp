@@ -1,0 +1,128 @@
+// Stage 3's scenery. Along the horizon hangars and mesas pass at half the
+// scroll, each with a pair of working machines in front; nearer, the base's
+// buildings come in a 31-step sequence (towers grow a top storey, bunkers
+// four storeys, now and then), and a barrier runs along the road. While the
+// stage is young a building brings its block grid with it, placed into the
+// rear set pieces on the building's first step.
+#include "enemies/stage3_scenery.h"
+
+#include "core/stage_state.h"
+#include "play/scroll.h"
+
+namespace {
+
+void place(StageController& record, int32_t sprite, int32_t x_px, int32_t y_px) {
+  add_scenery(*record.layer, scenery_px(x_px), scenery_px(y_px), sprite);
+}
+
+struct LaidOut {
+  int16_t sprite, x, y;
+};
+
+// ---------------------------------------------------------------- horizon
+
+constexpr LaidOut opening_horizon[] = {{2, -160, -15}, {1, 0, -15}, {2, 160, -15}, {3, 320, -15}};
+
+void schedule_horizon(StageController& record) {
+  const int32_t p = scroll_progress;
+  SceneryCounters& s = record.scenery;
+  // Progress stays on one value for several frames: the opening row is
+  // placed once, and each later value places at most once.
+  if (p == 1 && !s.placed_once) {
+    for (const LaidOut& b : opening_horizon) place(record, b.sprite, b.x, b.y);
+    s.placed_once = 1;
+  }
+  if (p <= 0 || p == s.used_progress[0] || (p % 120 != 0 && p % 120 != 65)) return;
+  s.used_progress[0] = p;
+  place(record, 1 + s.turn[0], 400, -15);
+  s.turn[0] = (s.turn[0] + 1) % 4;
+  // A pair of the same machine in front: radar dishes, pumps or beacons.
+  const int32_t machine = 30 + 4 * s.turn[1];
+  place(record, machine, 400, -10);
+  place(record, machine, 475, -10);
+  s.turn[1] = (s.turn[1] + 1) % 3;
+}
+
+// ---------------------------------------------------------------- buildings
+
+constexpr LaidOut opening_buildings[] = {{12, -191, 13}, {11, -71, -52}, {12, 77, 13}, {14, 195, 13}};
+
+// The four-step cycle between the wide command blocks: the sprite, where it
+// stands, and how many scrolled pixels until the next building.
+struct BuildingStep {
+  int16_t sprite, y, gap_px;
+};
+constexpr BuildingStep building_cycle[] = {{11, -52, 169}, {12, 13, 137}, {13, 13, 137}, {14, 13, 239}};
+constexpr BuildingStep command_block{16, -24, 315};
+constexpr int32_t sequence_length = 31;
+constexpr bool is_command_step(int32_t step) { return step == 16 || step == 18 || step == 20; }
+
+void schedule_buildings(StageController& record) {
+  SceneryCounters& s = record.scenery;
+  if (scroll_pixels == 0 && !s.placed_once) {
+    for (const LaidOut& b : opening_buildings) place(record, b.sprite, b.x, b.y);
+    s.placed_once = 1;
+  }
+  if (scroll_pixels < s.next[0]) return;
+  const bool command = is_command_step(s.sequence);
+  const BuildingStep& step = command ? command_block : building_cycle[s.turn[0]];
+  place(record, step.sprite, 400, step.y);
+  s.next[0] += step.gap_px;
+  if (step.sprite == 11 && ++s.repeats[0] % 3 == 0) place(record, 17, 400, -116);
+  if (step.sprite == 12 && ++s.repeats[1] % 3 == 0)
+    for (int j = 0; j < 4; ++j) place(record, 18, 400, -18 - 31 * j);
+  if (!command) s.turn[0] = (s.turn[0] + 1) % 4;
+  s.sequence = (s.sequence + 1) % sequence_length;
+}
+
+// ---------------------------------------------------------------- barrier
+
+constexpr LaidOut opening_barrier[] = {{24, -206, 113}, {21, -85, 113}, {22, 36, 113},
+                                       {23, 157, 113},  {24, 278, 113}, {24, 399, 113}};
+
+void schedule_barrier(StageController& record) {
+  SceneryCounters& s = record.scenery;
+  if (scroll_pixels == 0 && !s.placed_once) {
+    for (const LaidOut& b : opening_barrier) place(record, b.sprite, b.x, b.y);
+    s.placed_once = 1;
+  }
+  if (scroll_pixels < s.next[0]) return;
+  place(record, 21 + s.turn[0], 400, 113);
+  s.turn[0] = (s.turn[0] + 1) % 4;
+  s.next[0] += 120;
+}
+
+void schedule(StageController& record) {
+  switch (record.layer_index) {
+    case 0: schedule_horizon(record); break;
+    case 1: schedule_buildings(record); break;
+    case 2: schedule_barrier(record); break;
+    default: break;
+  }
+}
+
+// A building's block grid, only while the stage is young and the boss is
+// still to come.
+constexpr int32_t grids_until_progress = 1100;
+constexpr int32_t breakable_block = 21;
+
+void first_step(StageController& record, SceneryNode& piece) {
+  if (boss_phase <= 0 || scroll_progress >= grids_until_progress || !record.rear_list) return;
+  for (const BlockGrid& g : stage3_block_grids) {
+    if (g.sprite != piece.sprite) continue;
+    for (int i = 0; i < g.columns; ++i)
+      for (int j = 0; j < g.rows; ++j) {
+        GameObject* block = new_object();
+        block->state = 1;
+        block->kind = breakable_block;
+        block->x = piece.x + scenery_px(g.a + i * g.di);
+        block->y = piece.y + scenery_px(g.b + j * g.dj);
+        block->angle = g.angle;
+        append_object(*record.rear_list, block);
+      }
+  }
+}
+
+}  // namespace
+
+const StageScenery stage3_scenery{stage3_motions, 41, schedule, first_step, nullptr};
