@@ -1,0 +1,143 @@
+// Stage 5's map. Out in the open: item carriers, interceptors, gunships
+// holding the top and bottom edges with hunters, spinners and walkers behind
+// them in each band, hunters in packs, the bunker gunboat holding the middle
+// band while interceptors wait behind it, drop ships that bring the walker
+// mid-bosses, gunners and heavy gunships; then the slow drift to the
+// fortress: the last carriers, the warning and the fortress.
+#include "enemies/stage_map_rows.h"
+
+using namespace stage_rows;
+
+constexpr StageMapRow stage5_map[stage_map_length] = {
+    // run 1: two item carriers from the left, top and bottom
+    at(98, piece(30), 380, -120, 512),
+    at(101, piece(31), 380, 120, 512),
+    // run 2: eight interceptors homing from the right
+    at(106, enemy(13), 400, -150, 512),
+    at(107, enemy(13), 400, -50, 512),
+    at(108, enemy(13), 400, 50, 512),
+    at(109, enemy(13), 400, 150, 512),
+    at(110, enemy(13), 400, -150, 512),
+    at(111, enemy(13), 400, -50, 512),
+    at(112, enemy(13), 400, 50, 512),
+    at(113, enemy(13), 400, 150, 512),
+    // run 3: gunships take the top and bottom edges; a hunter and a spinner wait behind
+    // each, mirrored above and below
+    at(118, gated(1, enemy(20)), 400, -150, 512),
+    at(119, gated(5, enemy(20)), 400, 150, 512),
+    at(122, gated(1, enemy(12)), 400, -190, 300),
+    at(123, gated(5, enemy(12)), 400, 190, 300),
+    at(126, gated(1, enemy(14)), 400, -120, 512),
+    at(127, gated(5, enemy(14)), 400, 120, 513),
+    // run 4: six hunters from the right
+    at(130, enemy(12), 400, -100, 280),
+    at(131, enemy(12), 400, 100, 280),
+    at(132, enemy(12), 400, 0, 360),
+    at(133, enemy(12), 400, -100, 280),
+    at(134, enemy(12), 400, 100, 280),
+    at(135, enemy(12), 400, 0, 360),
+    // run 5: the bunker gunboat takes the middle band; thirteen interceptors wait
+    // behind it and come only once it has gone; the edges fill again
+    at(140, piece(21), 420, 0, 512),
+    at(143, gated(3, enemy(13)), 400, -40, 512),
+    at(145, gated(3, enemy(13)), 400, 0, 512),
+    at(147, gated(3, enemy(13)), 400, 40, 512),
+    at(148, gated(1, enemy(20)), 400, -150, 512),
+    at(149, gated(3, enemy(13)), 400, -40, 512),
+    at(149, gated(5, enemy(20)), 400, 150, 512),
+    at(151, gated(3, enemy(13)), 400, 0, 512),
+    at(152, gated(1, enemy(21)), 420, -160, 512),
+    at(153, gated(3, enemy(13)), 400, 40, 512),
+    at(153, gated(5, enemy(21)), 420, 160, 513),
+    at(155, gated(3, enemy(13)), 400, -40, 512),
+    at(157, gated(3, enemy(13)), 400, 0, 512),
+    at(158, gated(1, enemy(20)), 400, -130, 512),
+    at(159, gated(3, enemy(13)), 400, 40, 512),
+    at(159, gated(5, enemy(20)), 400, 130, 512),
+    at(161, gated(3, enemy(13)), 400, -40, 512),
+    at(162, gated(1, enemy(14)), 400, -180, 512),
+    at(163, gated(3, enemy(13)), 400, 0, 512),
+    at(163, gated(5, enemy(14)), 400, 180, 513),
+    at(165, gated(3, enemy(13)), 400, 40, 512),
+    at(166, gated(1, enemy(12)), 400, -170, 240),
+    at(167, gated(3, enemy(13)), 400, -40, 512),
+    at(167, gated(5, enemy(12)), 400, 170, 240),
+    // run 6: two walkers, three gunships, two spinners
+    at(172, enemy(21), 420, -60, 512),
+    at(174, enemy(21), 420, 60, 513),
+    at(176, enemy(23), 400, -100, 512),
+    at(177, enemy(23), 400, 100, 512),
+    at(178, enemy(23), 400, 0, 512),
+    at(180, enemy(14), 400, -40, 512),
+    at(181, enemy(14), 400, 40, 513),
+    // run 7: drop ships from the left above and below, each bringing a walker
+    // mid-boss; gunships on the edges behind them
+    at(188, gated(1, piece(24)), -400, -150, 0),
+    at(189, gated(5, piece(24)), -400, 150, 0),
+    at(194, gated(1, enemy(20)), 400, -150, 512),
+    at(195, gated(5, enemy(20)), 400, 150, 512),
+    // run 8: a carrier, eight interceptors, two gunners
+    at(200, piece(31), 380, 0, 512),
+    at(203, enemy(13), 400, -150, 512),
+    at(204, enemy(13), 400, -50, 512),
+    at(205, enemy(13), 400, 50, 512),
+    at(206, enemy(13), 400, 150, 512),
+    at(207, enemy(13), 400, -150, 512),
+    at(208, enemy(13), 400, -50, 512),
+    at(209, enemy(13), 400, 50, 512),
+    at(210, enemy(13), 400, 150, 512),
+    at(212, enemy(22), 420, -80, 513),
+    at(214, enemy(22), 420, 80, 512),
+    // run 9: another bunker gunboat when the middle is free; the edges: gunships,
+    // walkers, gunships, gunners and heavy gunships in turn; six hunters; a heavy
+    // gunship, a walker and two gunships through the middle
+    at(218, gated(3, piece(21)), 420, 0, 512),
+    at(222, gated(1, enemy(20)), 400, -150, 512),
+    at(223, gated(5, enemy(20)), 400, 150, 512),
+    at(226, gated(1, enemy(21)), 420, -160, 512),
+    at(227, gated(5, enemy(21)), 420, 160, 513),
+    at(230, gated(1, enemy(23)), 400, -120, 512),
+    at(231, gated(5, enemy(23)), 400, 120, 512),
+    at(234, gated(1, enemy(22)), 420, -160, 513),
+    at(235, gated(5, enemy(22)), 420, 160, 512),
+    at(238, gated(1, enemy(24)), 420, -140, 512),
+    at(239, gated(5, enemy(24)), 420, 140, 513),
+    at(242, gated(1, enemy(20)), 400, -130, 512),
+    at(243, gated(5, enemy(20)), 400, 130, 512),
+    at(246, enemy(12), 400, -160, 320),
+    at(247, enemy(12), 400, 160, 320),
+    at(248, enemy(12), 400, -60, 400),
+    at(249, enemy(12), 400, 60, 320),
+    at(250, enemy(12), 400, 0, 320),
+    at(250, gated(3, piece(21)), 420, 0, 513),
+    at(251, enemy(12), 400, -110, 400),
+    at(253, enemy(24), 420, 0, 513),
+    at(255, enemy(21), 420, -100, 512),
+    at(257, enemy(23), 400, -60, 512),
+    at(258, enemy(23), 400, 60, 513),
+    // run 10: the edges once more, walkers and gunships through the middle, two spinners
+    at(262, gated(1, enemy(20)), 400, -150, 512),
+    at(263, gated(5, enemy(20)), 400, 150, 512),
+    at(266, gated(1, enemy(21)), 420, -160, 513),
+    at(267, gated(5, enemy(21)), 420, 160, 512),
+    at(270, gated(1, enemy(12)), 400, -190, 300),
+    at(271, gated(5, enemy(12)), 400, 190, 300),
+    at(274, gated(1, enemy(14)), 400, -120, 512),
+    at(275, gated(5, enemy(14)), 400, 120, 513),
+    at(280, gated(1, enemy(20)), 400, -150, 512),
+    at(281, gated(5, enemy(20)), 400, 150, 512),
+    at(284, enemy(21), 420, -40, 512),
+    at(288, gated(1, enemy(20)), 400, -130, 512),
+    at(289, gated(5, enemy(20)), 400, 130, 512),
+    at(292, enemy(21), 420, 40, 513),
+    at(296, enemy(20), 400, -100, 512),
+    at(300, enemy(20), 400, 100, 512),
+    at(304, enemy(14), 400, -60, 512),
+    at(305, enemy(14), 400, 60, 513),
+    // run 11: the drift to the fortress: two carriers, the warning and the fortress
+    at(330, piece(30), 380, -120, 512),
+    at(350, piece(31), 380, 120, 512),
+    at(363, warning, 380, 120, 0),
+    at(373, piece(1), 500, -1, 512),
+    end_of_map,
+};
