@@ -1,11 +1,11 @@
 // Stage 2's map. Over the city: three item carriers, streams of swoopers,
 // gunships that brake and hold, difficulty switches (a swooper on easy and
 // normal, a missile with a long body from the left edge on hard and insane),
-// walkers and gunners, heavy cruisers queueing for the middle band, and the
-// mid-boss rising from below. Past it the boss section: carriers, the drone
+// walkers and gunners, heavy cruisers that hold the middle band one at a
+// time, and the mid-boss rising from below. Past it the boss section: carriers, the drone
 // that sets the city burning, gunship seeds and gunships along the top and
-// bottom edges with the small craft of each band behind them, the laser
-// sweep's white flash, the warning and the boss.
+// bottom edges with the small craft of each band coming only while it is
+// free, the laser sweep's white flash, the warning and the boss.
 #include "enemies/stage_map_rows.h"
 
 using namespace stage_rows;
@@ -79,7 +79,7 @@ constexpr StageMapRow stage2_map[stage_map_length] = {
     at(181, enemy(5), 380, 180, 512),
     // run 11: a heavy cruiser takes the middle band
     at(184, enemy(24), 420, 0, 512),
-    // run 12: more cruisers queue for the middle band, one at a time as it clears;
+    // run 12: more cruisers for the middle band, each only if the band is clear;
     // switches above and below it, heavies and gunships along the edges
     at(187, gated(3, enemy(24)), 420, -30, 512),
     at(188, enemy(23), 380, -182, 544182),
@@ -147,8 +147,8 @@ constexpr StageMapRow stage2_map[stage_map_length] = {
     at(10122, enemy(10), 400, -40, 512),
     at(10123, enemy(10), 400, 40, 513),
     at(10125, enemy(1), 440, 0, 512),
-    // run 19: a gunship holds the top edge, a seed and a heavy gunship wait behind it;
-    // the same along the bottom; two gunners through the middle
+    // run 19: a gunship holds the top edge, a seed and a heavy gunship come only if
+    // it has gone; the same along the bottom; two gunners through the middle
     at(10128, gated(1, piece(32)), 400, -160, 512),
     at(10130, gated(1, piece(23)), 400, -190, 512),
     at(10131, gated(1, enemy(11)), 440, -180, 512),
@@ -169,8 +169,8 @@ constexpr StageMapRow stage2_map[stage_map_length] = {
     at(10152, gated(5, enemy(29)), 440, 160, 512),
     at(10155, enemy(10), 400, -40, 513),
     at(10156, enemy(10), 400, 60, 512),
-    // run 21: gunships in pairs along each edge, the second waiting for the first; a
-    // gunship, a walker and a gunner through the middle
+    // run 21: gunships in pairs along each edge, the second only if the first has gone;
+    // a gunship, a walker and a gunner through the middle
     at(10158, gated(1, piece(32)), 400, -160, 512),
     at(10159, gated(1, piece(23)), 400, -190, 512),
     at(10161, gated(1, enemy(11)), 440, -180, 512),

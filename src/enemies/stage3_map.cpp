@@ -2,8 +2,8 @@
 // to their own heights, divers that aim at the craft, gliders, walkers, ground
 // tanks and transporters along the ground, raiders that park at the right
 // edge, heavy gunships holding the middle band, and the two mid-bosses. Past
-// them: divers, walkers and gunners in pairs with heavy gunships queueing
-// behind each other, the warning and the land ship.
+// them: divers, walkers and gunners in pairs, heavy gunships holding the
+// middle band one at a time, the warning and the land ship.
 #include "enemies/stage_map_rows.h"
 
 using namespace stage_rows;
@@ -145,7 +145,7 @@ constexpr StageMapRow stage3_map[stage_map_length] = {
     at(10103, enemy(3), 400, -250, 5),
     at(10104, enemy(3), 400, -250, 7),
     // run 14: a walker and a gunner every eight steps, above and below in turn; heavy
-    // gunships queue for the middle band; divers in between
+    // gunships for the middle band, one at a time; divers in between
     at(10110, gated(3, piece(33)), 420, 0, 512),
     at(10112, enemy(1), 420, -140, 512),
     at(10113, enemy(2), 420, 140, 513),

@@ -1,9 +1,10 @@
 // Stage 5's map. Out in the open: item carriers, interceptors, gunships
-// holding the top and bottom edges with hunters, spinners and walkers behind
-// them in each band, hunters in packs, the bunker gunboat holding the middle
-// band while interceptors wait behind it, drop ships that bring the walker
-// mid-bosses, gunners and heavy gunships; then the slow drift to the
-// fortress: the last carriers, the warning and the fortress.
+// holding the top and bottom edges with hunters, spinners and walkers
+// following on each edge while it is free, hunters in packs, the bunker
+// gunboat holding the middle band (the interceptors behind it come only if
+// it falls fast), drop ships that bring the walker mid-bosses, gunners and
+// heavy gunships; then the slow drift to the fortress: the last carriers,
+// the warning and the fortress.
 #include "enemies/stage_map_rows.h"
 
 using namespace stage_rows;
@@ -21,8 +22,8 @@ constexpr StageMapRow stage5_map[stage_map_length] = {
     at(111, enemy(13), 400, -50, 512),
     at(112, enemy(13), 400, 50, 512),
     at(113, enemy(13), 400, 150, 512),
-    // run 3: gunships take the top and bottom edges; a hunter and a spinner wait behind
-    // each, mirrored above and below
+    // run 3: gunships take the top and bottom edges; a hunter and a spinner follow on
+    // each edge while it is free, mirrored above and below
     at(118, gated(1, enemy(20)), 400, -150, 512),
     at(119, gated(5, enemy(20)), 400, 150, 512),
     at(122, gated(1, enemy(12)), 400, -190, 300),
@@ -36,8 +37,8 @@ constexpr StageMapRow stage5_map[stage_map_length] = {
     at(133, enemy(12), 400, -100, 280),
     at(134, enemy(12), 400, 100, 280),
     at(135, enemy(12), 400, 0, 360),
-    // run 5: the bunker gunboat takes the middle band; thirteen interceptors wait
-    // behind it and come only once it has gone; the edges fill again
+    // run 5: the bunker gunboat takes the middle band; thirteen interceptors follow
+    // through it only if it falls fast; the edges fill again
     at(140, piece(21), 420, 0, 512),
     at(143, gated(3, enemy(13)), 400, -40, 512),
     at(145, gated(3, enemy(13)), 400, 0, 512),

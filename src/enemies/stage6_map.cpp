@@ -55,7 +55,7 @@ constexpr StageMapRow stage6_map[stage_map_length] = {
     at(158, enemy(21), 420, 0, 512),
     at(160, enemy(26), 400, -160, 512),
     at(161, enemy(26), 400, 160, 513),
-    // run 8: turners along the bottom edge once the pinwheel has gone; walls for the
+    // run 8: turners along the bottom edge if the pinwheel there has gone; walls for the
     // upper and middle bands; two heavy gunships
     at(164, gated(5, enemy(29)), 400, 190, 512),
     at(165, gated(2, enemy(20)), 420, -120, 512),
