@@ -352,9 +352,10 @@ TEST_F(Controllers, ScrollSchedules) {
       {7, 5090, 0, 0, 1024, 1023},
       {7, 5100, 0, 0, 128, 128},
   };
+  int started = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE("stage " + std::to_string(c.stage) + " progress " + std::to_string(c.progress));
-    start(c.stage);
+    if (c.stage != started) start(started = c.stage);
     scroll_steps = c.steps;
     warning_shown = c.warning;
     scroll_speed = c.speed_before;
