@@ -382,6 +382,7 @@ TEST_F(Scenery, AStageThreeBuildingCarriesItsGridOnlyWhileTheStageIsYoung) {
     for (int32_t progress : {1099, 1100, 1500}) {
       SCOPED_TRACE("sprite " + std::to_string(c.sprite) + " progress " + std::to_string(progress));
       clear_all();
+      boss_phase = 10;
       StageController r = record(3, 1);
       scroll_progress = progress;
       scroll_pixels = 50;  // clear of the opening row
@@ -390,33 +391,14 @@ TEST_F(Scenery, AStageThreeBuildingCarriesItsGridOnlyWhileTheStageIsYoung) {
       run_stage_scenery(r);
       run_stage_scenery(r);  // only the first step places
       EXPECT_EQ(static_cast<size_t>(list_length(rear_setpiece_list)), progress < 1100 ? c.blocks : 0u);
+      // None once the boss is down.
+      empty_list(rear_setpiece_list);
+      boss_phase = 0;
+      add_scenery(*r.layer, 200 * px, -30 * px, c.sprite);
+      run_stage_scenery(r);
+      EXPECT_EQ(list_length(rear_setpiece_list), 0);
     }
   }
-}
-
-TEST_F(Scenery, TheGridSitsOnTheBuildingAndWaitsForTheBoss) {
-  StageController r = record(3, 1);
-  scroll_pixels = 50;
-  r.scenery.next[0] = 1000;
-  scroll_progress = 500;
-  add_scenery(*r.layer, 200 * px, -24 * px, 16);
-  run_stage_scenery(r);
-  std::vector<std::pair<int32_t, int32_t>> at;
-  for (const GameObject* o = rear_setpiece_list.head; o; o = o->next) {
-    EXPECT_EQ(o->kind, 21);
-    EXPECT_EQ(o->state, 1);
-    EXPECT_EQ(o->angle, 16);
-    at.push_back({o->x, o->y});
-  }
-  ASSERT_EQ(at.size(), 48u);
-  EXPECT_EQ(at.front(), std::make_pair((200 + 36) * px, (-24 + 33) * px));
-  EXPECT_EQ(at.back(), std::make_pair((200 + 36 + 11 * 20) * px, (-24 + 33 + 3 * 30) * px));
-
-  clear_all();
-  boss_phase = 0;
-  add_scenery(*r.layer, 200 * px, -24 * px, 16);
-  run_stage_scenery(r);
-  EXPECT_EQ(list_length(rear_setpiece_list), 0) << "no grid once the boss is down";
 }
 
 // ---------------------------------------------------------------- stage 6

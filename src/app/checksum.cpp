@@ -90,6 +90,7 @@ uint64_t state_checksum() {
            scroll_steps, scroll_speed_y, far_row_y, near_row_y, far_y_fraction, near_y_fraction, near_speed_y);
   h.values(map_cursor, spawn_scroll, spawn_scroll_fraction, spawn_scroll_rate, spawn_gate, stage_value, splash_limit,
            mark_left, mark_right);
+  h.values(backdrop_red, backdrop_green, backdrop_blue, fade_level, glow_offset);
   h.values(boss_phase, boss_gauge, bullet_cancel_timer, midboss_timer, midboss_seen, midboss_count, midboss_done,
            warning_shown);
   h.values(heavy_count, enemy_midboss_count);
@@ -113,7 +114,7 @@ uint64_t state_checksum() {
   for (int i = 0; i < stage_controller_count; ++i) {
     const StageController& c = stage_controllers[i];
     const SceneryCounters& s = c.scenery;
-    h.values(c.layer_index, c.counters);
+    h.values(c.layer_index, c.counters, c.placed_once);
     h.values(s.cycle, s.turn, s.next, s.sequence, s.repeats, s.used_progress, s.rewind_x, s.placed_once);
   }
   return h.result();

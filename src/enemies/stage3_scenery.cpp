@@ -6,7 +6,6 @@
 // rear set pieces on the building's first step.
 #include "enemies/stage3_scenery.h"
 
-#include "core/stage_state.h"
 #include "play/scroll.h"
 
 namespace {
@@ -101,26 +100,10 @@ void schedule(StageController& record) {
   }
 }
 
-// A building's block grid, only while the stage is young and the boss is
-// still to come.
-constexpr int32_t grids_until_progress = 1100;
-constexpr int32_t breakable_block = 21;
-
+// A building brings its block grid on its first step (none once the stage
+// is past its young stretch or the boss is down).
 void first_step(StageController& record, SceneryNode& piece) {
-  if (boss_phase <= 0 || scroll_progress >= grids_until_progress || !record.rear_list) return;
-  for (const BlockGrid& g : stage3_block_grids) {
-    if (g.sprite != piece.sprite) continue;
-    for (int i = 0; i < g.columns; ++i)
-      for (int j = 0; j < g.rows; ++j) {
-        GameObject* block = new_object();
-        block->state = 1;
-        block->kind = breakable_block;
-        block->x = piece.x + scenery_px(g.a + i * g.di);
-        block->y = piece.y + scenery_px(g.b + j * g.dj);
-        block->angle = g.angle;
-        append_object(*record.rear_list, block);
-      }
-  }
+  if (record.rear_list) place_wall_grid(piece, *record.rear_list);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "core/game_state.h"
 #include "core/stage_state.h"
+#include "core/stage_stats.h"
 #include "play/effects.h"
 #include "play/game_math.h"
 #include "play/player.h"
@@ -72,6 +73,7 @@ bool burst_at(const GameObject& t, int32_t bx, int32_t by, int32_t r) {
 void pay_for(GameObject& o, ObjectList& player_list_ref, PopupList& popups) {
   o.state = 3;
   o.state_timer = 0;
+  ++current_stats().destroyed_by_player;
   const int32_t factor = tuning().score_factor;
   bool paid = false;
   if (boss_phase == 10) {
