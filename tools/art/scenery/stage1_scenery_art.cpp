@@ -77,7 +77,7 @@ void paint_crane(cairo_t* cr, double w, double h, double ax, double ay) {
 // ---------------------------------------------------------------- the mast
 
 void paint_mast(cairo_t* cr, double w, double h, double ax, double ay) {
-  const double haze = 0.38;
+  const double haze = 0.5;  // farther than the crane
   const Rgb red = mix(hex(0xc8463a), sky_haze, haze), white = mix(hex(0xe2e6ea), sky_haze, haze);
   const Rgb steel = mix(hex(0x4a5260), sky_haze, haze);
   const double foot = h - 50;

@@ -29,9 +29,10 @@ struct Depth {
 const Depth far_row{hex(0x34223f), 0.55, 0.16, 5, 7, 2, 3, 0, 50};
 const Depth middle_row{hex(0x26182f), 0.65, 0.2, 6, 8, 3, 4, 0, 60};
 const Depth low_blocks{hex(0x1d1225), 0.7, 0.24, 7, 9, 3, 4, 0, 70};
-const Depth towers{hex(0x150c1c), 0.8, 0.28, 8, 10, 4, 5, 0, 50};
-const Depth rooftops{hex(0x0f0915), 0.85, 0.2, 10, 12, 5, 6, 0, 60};
-const Depth near_rooftops{hex(0x0a060e), 0.9, 0.16, 12, 14, 6, 7, 0, 34};
+const Depth towers{hex(0x150c1c), 0.75, 0.2, 8, 10, 4, 5, 0, 50};
+// The nearest rows race past below the fight: few, dim windows.
+const Depth rooftops{hex(0x0f0915), 0.7, 0.12, 10, 12, 5, 6, 0, 60};
+const Depth near_rooftops{hex(0x0a060e), 0.6, 0.08, 12, 14, 6, 7, 0, 34};
 // A middle-row tower with room above it for its flames.
 const Depth burning_tower{hex(0x26182f), 0.65, 0.2, 6, 8, 3, 4, 74, 74};
 
@@ -39,14 +40,15 @@ const Rgb warm_window = hex(0xffc866), cool_window = hex(0x9fd0ff), fire_window 
 const Rgb glow_rim = hex(0x8a3a3a);  // the fires' light on edges facing down the street
 
 // Flames along a line: tongues in three tones, their heights flickering
-// from frame to frame. The cores stay orange-yellow, never white.
+// from frame to frame. They burn deep orange, never yellow-white: the
+// bullets flying over them must stay brighter.
 void paint_flames(cairo_t* cr, double x0, double x1, double base, double height, int frame, uint32_t seed) {
   Rng layout(seed);
   const int tongues = std::max(2, static_cast<int>((x1 - x0) / (height * 0.45)));
   struct Tone {
     Rgb c;
     double scale;
-  } tones[] = {{hex(0x9a2a1c), 1.0}, {hex(0xe0621e), 0.72}, {hex(0xf6b04a), 0.42}};
+  } tones[] = {{hex(0x6e1a14), 1.0}, {hex(0xb04a1c), 0.68}, {hex(0xd88434), 0.36}};
   std::vector<double> xs, hs;
   for (int i = 0; i < tongues; ++i) {
     xs.push_back(x0 + (x1 - x0) * (i + 0.5) / tongues + layout.uniform(-3, 3));
@@ -181,8 +183,8 @@ void paint_ruin(cairo_t* cr, double w, double h, const Depth& d, uint32_t seed, 
   // The fires' light on the stump, darkened windows further down.
   Rng win(seed + 5);
   windows(cr, win, 2, w - 2, *std::max_element(tops.begin(), tops.end()) + 10, h, d, 0.05, 0.25);
-  // Flames along the lower stretches of the break.
-  for (int i = 0; i < points; i += 3) {
+  // Flames along stretches of the break.
+  for (int i = (seed % 2) * 2; i < points; i += 4) {
     const double base = std::max(tops[i], tops[std::min(points, i + 2)]) + 3;
     paint_flames(cr, w * i / points, w * std::min(points, i + 2) / points, base, flame_h, frame, seed * 7 + i);
   }
@@ -207,7 +209,7 @@ void paint_rubble_fire(cairo_t* cr, double w, double h, uint32_t seed, double fl
     bevel_box(cr, 0, 0, r.uniform(14, 30), r.uniform(5, 9), hex(0x2a1a24), 1.5);
     cairo_restore(cr);
   }
-  paint_flames(cr, w * 0.12, w * 0.88, crest + (h - crest) * 0.12, flame_h, 0, seed);
+  paint_flames(cr, w * 0.25, w * 0.75, crest + (h - crest) * 0.12, flame_h, 0, seed);
 }
 
 void paint_ember(cairo_t* cr, double w, double h, int age) {
@@ -249,6 +251,27 @@ void paint_lamp(cairo_t* cr, double w, double h) {
   glow(cr, w / 2, h / 2, h * 0.45, hex(0xe08060), 0.9);
 }
 
+// A middle-row tower on fire: its top broken off, fire in clusters of
+// windows, low flames along the break.
+void paint_burning_tower(cairo_t* cr, double w, double h, int frame) {
+  paint_block(cr, w, h, burning_tower, 275, 1);
+  cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+  path(cr, {-1, 70, 30, 88, 52, 78, 80, 96, 104, 84, w + 1, 92, w + 1, 60, -1, 60});
+  cairo_fill(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+  Rng r(276);
+  for (int i = 0; i < 6; ++i) {
+    const double x = r.uniform(8, w - 30), y = r.uniform(110, h - 40);
+    for (int k = 0; k < 5; ++k) {
+      const Rgb c = mix(hex(0x8a2a14), fire_window, ((k + frame + i) % 3) / 2.0);
+      set(cr, c);
+      cairo_rectangle(cr, x + (k % 3) * 7, y + (k / 3) * 9, 4, 5);
+      cairo_fill(cr);
+    }
+  }
+  paint_flames(cr, 10, w - 10, 98, 34, frame, 277);
+}
+
 void stage2data(cairo_t* cr) {
   each_scenery(cr, "stage2data.bmp", stage2_motions, 1, 38, [](cairo_t* c, double w, double h, int s, double, double) {
     if (s <= 3) paint_block(c, w, h, far_row, 200 + s, 0);
@@ -258,25 +281,18 @@ void stage2data(cairo_t* cr) {
     else if (s <= 27) paint_block(c, w, h, rooftops, 240 + s, s <= 22 ? 0 : s <= 24 ? 1 : 2);
     else if (s <= 35) paint_block(c, w, h, near_rooftops, 250 + s, s <= 30 ? 0 : s <= 32 ? 1 : 2);
     else if (s == 36) paint_lamp(c, w, h);
-    else if (s == 37) paint_rubble_fire(c, w, h, 237, 34);
-    else paint_rubble_fire(c, w, h, 238, 30);
+    else if (s == 37) paint_rubble_fire(c, w, h, 237, 26);
+    else paint_rubble_fire(c, w, h, 238, 24);
   });
 }
 
 void stage2data2(cairo_t* cr) {
   each_scenery(cr, "stage2data2.bmp", stage2_motions, 39, 78, [](cairo_t* c, double w, double h, int s, double, double) {
-    if (s <= 54) paint_ruin(c, w, h, rooftops, 300 + (s - 39) / 4, (s - 39) % 4, 30);
-    else if (s <= 70) paint_ruin(c, w, h, near_rooftops, 320 + (s - 55) / 4, (s - 55) % 4, 26);
+    if (s <= 54) paint_ruin(c, w, h, rooftops, 300 + (s - 39) / 4, (s - 39) % 4, 24);
+    else if (s <= 70) paint_ruin(c, w, h, near_rooftops, 320 + (s - 55) / 4, (s - 55) % 4, 20);
     else if (s <= 74) paint_ember(c, w, h, s - 71);
-    else {
-      // A middle-row tower on fire: the block itself, its windows burning,
-      // flames over its top.
-      paint_block(c, w, h, burning_tower, 275, 1);
-      Rng r(276);
-      for (int i = 0; i < 7; ++i)
-        ring_glow(c, r.uniform(12, w - 12), r.uniform(90, h - 30), r.uniform(5, 9), hex(0xf0a048), hex(0x6a1a14), 3);
-      paint_flames(c, 4, w - 4, 84, 72, s - 75, 277);
-    }
+    else
+      paint_burning_tower(c, w, h, s - 75);
   });
   paint_placeholder_runs(cr, "stage2data2.bmp");
 }

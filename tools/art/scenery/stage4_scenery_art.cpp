@@ -28,7 +28,7 @@ void rock(cairo_t* cr, const std::vector<double>& xy, double h, uint32_t seed) {
   for (size_t i = 1; i < xy.size(); i += 2) top = std::min(top, xy[i]);
   outline();
   cairo_save(cr);
-  cairo_clip_preserve(cr);
+  cairo_clip(cr);
   // Dark body, the lava's glow rising from its foot.
   vertical_gradient(cr, 0, top, 400, h - top, {{0, basalt}, {0.55, basalt}, {1, mix(basalt, lava_lit, 0.8)}});
   // Facets lit from the lava on the right-hand faces.
@@ -51,9 +51,15 @@ void rock(cairo_t* cr, const std::vector<double>& xy, double h, uint32_t seed) {
     }
     cairo_stroke(cr);
   }
+  // A warm rim where the cavern's glow catches the edges.
+  outline();
+  set(cr, mix(basalt_lit, lava_lit, 0.5));
+  cairo_set_line_width(cr, 5);
+  cairo_stroke(cr);
   cairo_restore(cr);
+  outline();
   set(cr, hex(0x0e0808));
-  cairo_set_line_width(cr, 2);
+  cairo_set_line_width(cr, 1.6);
   cairo_stroke(cr);
 }
 

@@ -24,16 +24,17 @@ struct Lights {
 const Lights ember{hex(0xf09060), hex(0x7a2014)};
 const Lights cold{hex(0x9ab4ff), hex(0x28306a)};
 
-// The light of the tunnel's mouth: a haze over the whole height, brightest in
-// a broad band, with streaks. It tiles side by side (the fade-out draws it
-// twice), so both edges are the bare haze.
+// The light of the tunnel's mouth: a broad band of light over the whole
+// height, with streaks, on black.
 void paint_mouth_light(cairo_t* cr, double w, double h) {
-  const Rgb haze = hex(0x1c0e26);
-  set(cr, haze);
+  set(cr, hex(0x000000));
   cairo_paint(cr);
+  // Black at both edges (no edge shows where it is added to the screen, and
+  // two side by side join), brightest in the middle.
   cairo_pattern_t* band = cairo_pattern_create_linear(0, 0, w, 0);
-  const double stops[][4] = {{0, 0.11, 0.055, 0.15}, {0.25, 0.2, 0.12, 0.26}, {0.5, 0.42, 0.32, 0.5},
-                             {0.75, 0.2, 0.12, 0.26}, {1, 0.11, 0.055, 0.15}};
+  const double stops[][4] = {{0, 0, 0, 0},           {0.12, 0.05, 0.025, 0.07}, {0.3, 0.17, 0.1, 0.22},
+                             {0.5, 0.36, 0.27, 0.44}, {0.7, 0.17, 0.1, 0.22},    {0.88, 0.05, 0.025, 0.07},
+                             {1, 0, 0, 0}};
   for (auto& s : stops) cairo_pattern_add_color_stop_rgb(band, s[0], s[1], s[2], s[3]);
   cairo_rectangle(cr, 0, 0, w, h);
   cairo_set_source(cr, band);
@@ -41,8 +42,8 @@ void paint_mouth_light(cairo_t* cr, double w, double h) {
   cairo_pattern_destroy(band);
   Rng r(770);
   for (int i = 0; i < 26; ++i) {
-    const double x = r.uniform(30, w - 30), wd = r.uniform(2, 9);
-    const double a = 0.06 + 0.1 * (1 - std::abs(x - w / 2) / (w / 2));
+    const double x = r.uniform(50, w - 50), wd = r.uniform(2, 9);
+    const double a = 0.05 + 0.09 * (1 - std::abs(x - w / 2) / (w / 2));
     cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, h);
     cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.8, 0.95, 0);
     cairo_pattern_add_color_stop_rgba(g, r.uniform(0.3, 0.7), 1, 0.8, 0.95, a);
