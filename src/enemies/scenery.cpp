@@ -33,6 +33,16 @@ SceneryNode* add_scenery(SceneryLayer& layer, int32_t x, int32_t y, int32_t spri
   return piece;
 }
 
+SceneryNode* place_piece(StageController& record, int32_t sprite, int32_t x_px, int32_t y_px) {
+  return add_scenery(*record.layer, scenery_px(x_px), scenery_px(y_px), sprite);
+}
+
+void lay_out_once(StageController& record, std::span<const LaidOut> pieces, bool due) {
+  if (!due || record.scenery.placed_once) return;
+  for (const LaidOut& p : pieces) place_piece(record, p.sprite, p.x, p.y);
+  record.scenery.placed_once = 1;
+}
+
 const PieceMotion* motion_of(const StageScenery& stage, int32_t sprite) {
   for (const PieceMotion& m : stage.motions)
     if (sprite >= m.first && sprite <= m.last) return &m;

@@ -67,6 +67,17 @@ int32_t next_in_cycle(int32_t& counter, std::span<const int8_t> cycle);
 // A new piece at (x, y) in position units, appended at the layer's tail:
 // not shown until its first step, opaque, unrotated, anim 1.
 SceneryNode* add_scenery(SceneryLayer& layer, int32_t x, int32_t y, int32_t sprite);
+// The same at (x, y) px in the record's own layer.
+SceneryNode* place_piece(StageController& record, int32_t sprite, int32_t x_px, int32_t y_px);
+
+// Pieces laid out together at (x, y) px, as a stage opens.
+struct LaidOut {
+  int16_t sprite, x, y;
+};
+// Lays the pieces out in the record's layer the first time `due` holds: a
+// scroll value can stay on its trigger for several frames, the layout is
+// made once in the stage.
+void lay_out_once(StageController& record, std::span<const LaidOut> pieces, bool due);
 
 // The record's placements for this frame, then one step of every piece of
 // its layer.

@@ -71,27 +71,23 @@ int32_t pick_sprite(const CycledRow& row) {
   return row.sprite;
 }
 
-void place(StageController& record, int32_t sprite, int32_t x_px, int32_t y_px) {
-  add_scenery(*record.layer, scenery_px(x_px), scenery_px(y_px), sprite);
-}
-
 void schedule(StageController& record) {
   const int32_t f = stage_frame;
   for (const CycledRow& row : cycled_rows) {
     if (row.index != record.layer_index || f <= row.after || f >= row.before || f % row.every != 0) continue;
     const int32_t sprite = pick_sprite(row);
     const int32_t c = next_in_cycle(record.scenery.cycle[row.counter], row.cycle);
-    place(record, sprite, c * row.x_step + row.x_base, c * row.y_step + row.y_base);
+    place_piece(record, sprite, c * row.x_step + row.x_base, c * row.y_step + row.y_base);
   }
   for (const TimedPiece& t : timed_pieces)
-    if (t.index == record.layer_index && t.frame == f) place(record, t.sprite, t.x, t.y);
+    if (t.index == record.layer_index && t.frame == f) place_piece(record, t.sprite, t.x, t.y);
   const bool falling_through = 800 < f && f < 3500;
   const bool level = near_row_y < 4 || f < 800;
   if (falling_through || !level) return;
   for (const BankRow& b : bank_rows) {
     if (b.index != record.layer_index || f % b.period != b.phase) continue;
-    if (scroll_speed == cruising_speed) place(record, b.sprite, b.x_forward, b.y_forward);
-    if (scroll_speed == -cruising_speed) place(record, b.sprite, b.x_backward, b.y_backward);
+    if (scroll_speed == cruising_speed) place_piece(record, b.sprite, b.x_forward, b.y_forward);
+    if (scroll_speed == -cruising_speed) place_piece(record, b.sprite, b.x_backward, b.y_backward);
   }
 }
 

@@ -13,15 +13,8 @@
 
 namespace {
 
-void place(StageController& record, int32_t sprite, int32_t x_px, int32_t y_px) {
-  add_scenery(*record.layer, scenery_px(x_px), scenery_px(y_px), sprite);
-}
-
 // ---------------------------------------------------------------- the skyline
 
-struct LaidOut {
-  int16_t sprite, x, y;
-};
 // The city as the stage opens: the far row, the middle row, the low blocks.
 constexpr LaidOut opening_city[] = {
     {1, -299, -64}, {2, -196, -64}, {3, -93, -64}, {1, 10, -64}, {2, 113, -64}, {3, 216, -64}, {1, 321, -64},
@@ -60,17 +53,19 @@ void drift_marked_span() {
 void schedule_skyline(StageController& record) {
   const int32_t f = stage_frame;
   SceneryCounters& s = record.scenery;
-  if (f == 1)
-    for (const LaidOut& b : opening_city) place(record, b.sprite, b.x, b.y);
+  lay_out_once(record, opening_city, f == 1);
   if (f % 800 == 0 || f % 800 == 320) {
-    SceneryNode* lamp = add_scenery(*record.layer, scenery_px(right_edge_px), scenery_px(-49), 36);
+    SceneryNode* lamp = place_piece(record, 36, right_edge_px, -49);
     lamp->angle = lamp_centre;
     lamp->work[5] = lamp_swing;
+    // Its picture is a beam on black, only ever added to the screen: it
+    // starts dark rather than drawn solid.
+    lamp->alpha = 0;
   }
   for (const SkylineRow& row : skyline_rows) {
     if (f % row.period != row.phase_a && f % row.period != row.phase_b) continue;
     int32_t& turn = s.turn[row.counter];
-    place(record, row.first_sprite + turn % row.sprites, right_edge_px, row.y);
+    place_piece(record, row.first_sprite + turn % row.sprites, right_edge_px, row.y);
     turn = (turn + 1) % row.sprites;
   }
   drift_marked_span();
@@ -84,7 +79,7 @@ void schedule_towers(StageController& record) {
   // Damaged towers once the mid-boss has fallen.
   const int32_t first = stage_value >= 1 ? 16 : 14;
   int32_t& turn = record.scenery.turn[0];
-  place(record, first + turn % 4, right_edge_px, -20);
+  place_piece(record, first + turn % 4, right_edge_px, -20);
   turn = (turn + 1) % 4;
 }
 
@@ -108,11 +103,11 @@ void place_rooftop(StageController& record, const RooftopRow& row, bool with_fir
     // another group, nor one past the table.
     const int32_t group = row.ruin_first + 4 * (game_rand() % 4);
     const int32_t sprite = group + turn % 4;
-    place(record, sprite, right_edge_px, row.y_ruin + row.y_sign * (game_rand() % 10));
-    if (with_fire) place(record, row.fire_sprite, right_edge_px, row.fire_y + row.y_sign * (game_rand() % 10));
+    place_piece(record, sprite, right_edge_px, row.y_ruin + row.y_sign * (game_rand() % 10));
+    if (with_fire) place_piece(record, row.fire_sprite, right_edge_px, row.fire_y + row.y_sign * (game_rand() % 10));
   } else {
     const int32_t first = stage_value >= 1 ? row.damaged_first : row.whole_first;
-    place(record, first + turn % row.sprites, right_edge_px, row.y_whole + row.y_sign * (game_rand() % 10));
+    place_piece(record, first + turn % row.sprites, right_edge_px, row.y_whole + row.y_sign * (game_rand() % 10));
   }
   turn = (turn + 1) % 20;  // 20: a multiple of both 4 and 5
 }
@@ -145,7 +140,7 @@ void swing_lamp(SceneryNode& lamp) {
   lamp.angle += lamp.work[5];
   if (lamp.angle >= lamp_centre + lamp_reach) lamp.work[5] = -lamp_swing;
   if (lamp.angle <= lamp_centre - lamp_reach) lamp.work[5] = lamp_swing;
-  lamp.alpha = lamp.alpha == 0 ? lamp_alpha : 0;
+  lamp.alpha = lamp.alpha == 0 ? lamp_alpha : 0;  // blinking
 }
 
 void moved(StageController& record, SceneryNode& piece) {

@@ -10,14 +10,6 @@
 
 namespace {
 
-void place(StageController& record, int32_t sprite, int32_t x_px, int32_t y_px) {
-  add_scenery(*record.layer, scenery_px(x_px), scenery_px(y_px), sprite);
-}
-
-struct LaidOut {
-  int16_t sprite, x, y;
-};
-
 // ---------------------------------------------------------------- horizon
 
 constexpr LaidOut opening_horizon[] = {{2, -160, -15}, {1, 0, -15}, {2, 160, -15}, {3, 320, -15}};
@@ -27,18 +19,15 @@ void schedule_horizon(StageController& record) {
   SceneryCounters& s = record.scenery;
   // Progress stays on one value for several frames: the opening row is
   // placed once, and each later value places at most once.
-  if (p == 1 && !s.placed_once) {
-    for (const LaidOut& b : opening_horizon) place(record, b.sprite, b.x, b.y);
-    s.placed_once = 1;
-  }
+  lay_out_once(record, opening_horizon, p == 1);
   if (p <= 0 || p == s.used_progress[0] || (p % 120 != 0 && p % 120 != 65)) return;
   s.used_progress[0] = p;
-  place(record, 1 + s.turn[0], 400, -15);
+  place_piece(record, 1 + s.turn[0], 400, -15);
   s.turn[0] = (s.turn[0] + 1) % 4;
   // A pair of the same machine in front: radar dishes, pumps or beacons.
   const int32_t machine = 30 + 4 * s.turn[1];
-  place(record, machine, 400, -10);
-  place(record, machine, 475, -10);
+  place_piece(record, machine, 400, -10);
+  place_piece(record, machine, 475, -10);
   s.turn[1] = (s.turn[1] + 1) % 3;
 }
 
@@ -58,18 +47,15 @@ constexpr bool is_command_step(int32_t step) { return step == 16 || step == 18 |
 
 void schedule_buildings(StageController& record) {
   SceneryCounters& s = record.scenery;
-  if (scroll_pixels == 0 && !s.placed_once) {
-    for (const LaidOut& b : opening_buildings) place(record, b.sprite, b.x, b.y);
-    s.placed_once = 1;
-  }
+  lay_out_once(record, opening_buildings, scroll_pixels == 0);
   if (scroll_pixels < s.next[0]) return;
   const bool command = is_command_step(s.sequence);
   const BuildingStep& step = command ? command_block : building_cycle[s.turn[0]];
-  place(record, step.sprite, 400, step.y);
+  place_piece(record, step.sprite, 400, step.y);
   s.next[0] += step.gap_px;
-  if (step.sprite == 11 && ++s.repeats[0] % 3 == 0) place(record, 17, 400, -116);
+  if (step.sprite == 11 && ++s.repeats[0] % 3 == 0) place_piece(record, 17, 400, -116);
   if (step.sprite == 12 && ++s.repeats[1] % 3 == 0)
-    for (int j = 0; j < 4; ++j) place(record, 18, 400, -18 - 31 * j);
+    for (int j = 0; j < 4; ++j) place_piece(record, 18, 400, -18 - 31 * j);
   if (!command) s.turn[0] = (s.turn[0] + 1) % 4;
   s.sequence = (s.sequence + 1) % sequence_length;
 }
@@ -81,12 +67,9 @@ constexpr LaidOut opening_barrier[] = {{24, -206, 113}, {21, -85, 113}, {22, 36,
 
 void schedule_barrier(StageController& record) {
   SceneryCounters& s = record.scenery;
-  if (scroll_pixels == 0 && !s.placed_once) {
-    for (const LaidOut& b : opening_barrier) place(record, b.sprite, b.x, b.y);
-    s.placed_once = 1;
-  }
+  lay_out_once(record, opening_barrier, scroll_pixels == 0);
   if (scroll_pixels < s.next[0]) return;
-  place(record, 21 + s.turn[0], 400, 113);
+  place_piece(record, 21 + s.turn[0], 400, 113);
   s.turn[0] = (s.turn[0] + 1) % 4;
   s.next[0] += 120;
 }

@@ -13,10 +13,6 @@
 
 namespace {
 
-void place(StageController& record, int32_t sprite, int32_t x, int32_t y_px) {
-  add_scenery(*record.layer, x, scenery_px(y_px), sprite);
-}
-
 // A row: its pieces, the scroll steps between two of them, where the first
 // comes in, and the heights it runs at.
 struct Row {
@@ -29,9 +25,6 @@ constexpr Row rows[] = {{1, 360, 360, {-32, 0}, 1}, {2, 160, 240, {-93, 81}, 2}}
 constexpr int32_t entry_x_px = 360;
 constexpr int32_t no_piece = INT32_MAX;
 
-struct LaidOut {
-  int16_t sprite, x, y;
-};
 constexpr LaidOut opening_tunnel[] = {
     {1, -381, -32}, {1, -11, -32}, {1, 359, -32},
     {2, -117, -93}, {2, 73, -93},  {2, 263, -93}, {2, 453, -93},
@@ -61,10 +54,7 @@ void schedule(StageController& record) {
   SceneryCounters& s = record.scenery;
   if (stage_frame <= 1)
     for (int r = 0; r < 2; ++r) s.next[r] = scroll_steps + rows[r].first_due;
-  if (scroll_steps == 2 && !s.placed_once) {
-    for (const LaidOut& b : opening_tunnel) place(record, b.sprite, scenery_px(b.x), b.y);
-    s.placed_once = 1;
-  }
+  lay_out_once(record, opening_tunnel, scroll_steps == 2);
   for (int r = 0; r < 2; ++r) {
     const Row& row = rows[r];
     if (scroll_steps < s.next[r]) continue;
@@ -76,7 +66,7 @@ void schedule(StageController& record) {
       // the row still reaches that far.
       if (x < -scenery_px(motion_of(stage6_scenery, row.sprite)->margin_px)) continue;
     }
-    for (int h = 0; h < row.height_count; ++h) place(record, row.sprite, x, row.heights[h]);
+    for (int h = 0; h < row.height_count; ++h) add_scenery(*record.layer, x, scenery_px(row.heights[h]), row.sprite);
   }
   // The steps below find each row's leftmost piece afresh.
   s.rewind_x[0] = s.rewind_x[1] = no_piece;

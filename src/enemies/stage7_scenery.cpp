@@ -15,6 +15,7 @@ constexpr int8_t cycle_of_five[] = {0, 2, 4, 1, 3};
 constexpr int8_t cycle_of_six[] = {0, 2, 4, 1, 3, 5};
 
 constexpr int32_t mouth_light_progress = 3380, flash_progress = 3840;
+constexpr LaidOut mouth_light[] = {{1, 305, -224}};
 
 // One record's stream: every `every` frames, the next of `sprites` pictures
 // from the red or the blue set at (400, c * y_step + y_base) px.
@@ -34,17 +35,15 @@ void schedule(StageController& record) {
   const int32_t p = scroll_progress;
   SceneryCounters& s = record.scenery;
   if (record.layer_index < 0 || record.layer_index > 2) return;
-  if (record.layer_index == 0 && p == mouth_light_progress && !s.placed_once) {
-    add_scenery(*record.layer, scenery_px(305), scenery_px(-224), 1);
-    s.placed_once = 1;
-  }
+  // Progress can hold on 3380 for more than a frame; the light comes once.
+  if (record.layer_index == 0) lay_out_once(record, mouth_light, p == mouth_light_progress);
   const Stream& stream = streams[record.layer_index];
   const bool red = p > 3900 && p <= 4299, blue = p >= 4441 && p <= 5066;
   if (stage_frame % stream.every != 0 || !(red || blue)) return;
   const int32_t sprite = (red ? stream.red_first : stream.blue_first) + s.turn[0];
   s.turn[0] = (s.turn[0] + 1) % stream.sprites;
   const int32_t c = next_in_cycle(s.cycle[0], stream.cycle);
-  add_scenery(*record.layer, scenery_px(400), scenery_px(c * stream.y_step + stream.y_base), sprite);
+  place_piece(record, sprite, 400, c * stream.y_step + stream.y_base);
 }
 
 void moved(StageController&, SceneryNode& piece) {
