@@ -190,7 +190,7 @@ void pulse_orb(GameObject& b, int32_t pulses_before_shrinking) {
     if (draw_size(b) <= 80 || draw_size(b) >= 100) swing = -swing;
   }
   set_sized_circle(b, 55);
-  animate(b, 3, 4, 1);
+  animate(b, 3, 2, 1);
 }
 
 void brake_and_aim(GameObject& b, int32_t next_kind) {

@@ -71,7 +71,7 @@ void step_cannon_charge(GameObject& b) {
   }
   if (b.state != 2) return;
   ++stage_value;
-  animate(b, 1, 4, 1);
+  animate(b, 1, 2, 1);
   if (++b.counter < 8) {
     ride_ahead_of_parent(b, px(125));
     return;
@@ -93,7 +93,7 @@ void step_cannon_beam(GameObject& b) {
   if (b.state != 2) return;
   distance += b.speed;
   if (!ride_ahead_of_parent(b, distance)) return;
-  animate(b, 1, 4, 1);
+  animate(b, 1, 2, 1);
 }
 
 namespace {
