@@ -7,6 +7,7 @@
 #include <set>
 #include <vector>
 
+#include "core/audio.h"
 #include "core/game_state.h"
 #include "core/stage_state.h"
 #include "core/stage_stats.h"
@@ -585,4 +586,39 @@ TEST_F(Bullets, TheRotatingMineThrowsSevenVolleysAroundATurningAngle) {
     ASSERT_TRUE(run_until(100, [&] { return enemy_bullet_list.head != mine; }));
     EXPECT_EQ(list_length(enemy_bullet_list), 7 * c.bullets_per_volley);
   }
+}
+
+TEST_F(Bullets, EachKindLeavesWithItsSound) {
+  struct Case {
+    int stage;
+    int32_t kind;
+    int sound;  // 0: silent
+    bool attached;
+  } cases[] = {
+      {1, 0, 3, false},   {1, 5, 13, false},  {1, 16, 13, false}, {1, 45, 4, false},  {1, 46, 34, true},
+      {1, 30, 13, false}, {2, 31, 4, true},   {2, 36, 13, false}, {2, 38, 0, false},  {2, 32, 0, true},
+      {3, 32, 35, true},  {3, 31, 0, true},   {3, 37, 4, false},  {4, 35, 36, false}, {4, 32, 0, false},
+      {5, 34, 34, true},  {5, 33, 0, true},   {6, 32, 37, false}, {7, 31, 33, false}, {7, 36, 38, false},
+  };
+  // A sound that plays sets its timer to its cooldown: one frame here.
+  int32_t saved_cooldowns[40];
+  std::copy(std::begin(se_cooldown), std::end(se_cooldown), saved_cooldowns);
+  std::fill(std::begin(se_cooldown), std::end(se_cooldown), 1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "stage " << c.stage << ", kind " << c.kind);
+    start(c.stage, 1);
+    std::fill(std::begin(se_timer), std::end(se_timer), 0);
+    if (c.attached)
+      fire_attached_bullet({.kind = c.kind, .angle = 512, .base = 2000, .parent = add_body(100, 0)});
+    else
+      fire(c.kind, 512, 2000, 100, 0);
+    update_enemy_bullets();
+    if (c.sound != 0) {
+      EXPECT_GT(se_timer[c.sound], 0);
+    } else {
+      EXPECT_EQ(std::count_if(std::begin(se_timer), std::end(se_timer), [](int32_t t) { return t > 0; }), 0);
+    }
+  }
+  std::copy(saved_cooldowns, saved_cooldowns + 40, se_cooldown);
+  std::fill(std::begin(se_timer), std::end(se_timer), 0);
 }

@@ -8,13 +8,22 @@
 #include "enemies/bullet_kinds.h"
 #include "play/game_math.h"
 
+namespace {
+
+// The lobbed and rising bullets take their drift from their base; a base far
+// beyond any gun's would only throw them off the screen at once, so it is
+// held to a sane range.
+int32_t drift_of(const GameObject& b) { return std::clamp(base_speed(b), -2048, 2048); }
+
+}  // namespace
+
 // Kind 30: a lobbed bomb. It drifts left by its base while it rises, stops
 // rising after 60 frames and then falls faster and faster.
 void step_lobbed_bomb(GameObject& b) {
   if (launching(b, bullet_se::shot)) set_circle(b, 3);
   if (b.state != 2) return;
   ++b.counter;
-  b.x += -127 * base_speed(b);
+  b.x += -127 * drift_of(b);
   b.y += -127 * (60 - b.counter);
   animate(b, 3, 4, 1);
 }
@@ -24,8 +33,8 @@ void step_rising_bullet(GameObject& b) {
   if (launching(b, bullet_se::shot)) set_circle(b, 3);
   if (b.state != 2) return;
   ++b.counter;
-  b.x += -127 * b.counter;
-  b.y += -127 * base_speed(b);
+  b.x += -127 * std::min(b.counter, 4096);
+  b.y += -127 * drift_of(b);
   animate(b, 3, 4, 1);
 }
 
@@ -45,7 +54,7 @@ void step_charging_orb(GameObject& b) {
     return;
   }
   const int32_t full = hard_plus() ? 100 : 150;
-  if (held_frames <= 25) {
+  if (held_frames < 25) {
     if (!parent) {
       finish(b);
       return;
