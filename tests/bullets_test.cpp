@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <set>
+#include <tuple>
 #include <vector>
 
 #include "core/audio.h"
@@ -621,4 +622,37 @@ TEST_F(Bullets, EachKindLeavesWithItsSound) {
   }
   std::copy(saved_cooldowns, saved_cooldowns + 40, se_cooldown);
   std::fill(std::begin(se_timer), std::end(se_timer), 0);
+}
+
+TEST_F(Bullets, SplittersBreakIntoTheirFans) {
+  struct Piece {
+    int32_t kind, angle, base;
+    bool operator<(const Piece& o) const { return std::tie(kind, angle, base) < std::tie(o.kind, o.angle, o.base); }
+    bool operator==(const Piece& o) const { return kind == o.kind && angle == o.angle && base == o.base; }
+  };
+  struct Case {
+    int32_t kind, mode, level;
+    std::set<Piece> pieces;
+  } cases[] = {
+      // The mode value less 256 turns the fan: 1000 turns it by -256.
+      {34, 1000, 1, {{2, 136, 1800}, {2, 256, 1800}, {2, 376, 1800}}},
+      {34, 1512, 1, {{2, 648, 1800}, {2, 768, 1800}, {2, 888, 1800}}},
+      {34, 1256, 2, {{2, 392, 1600}, {2, 472, 1600}, {2, 552, 1600}, {2, 632, 1600}}},
+      {35, 0, 0, {{22, 412, 1600}, {22, 512, 1600}, {22, 612, 1600}, {20, 462, 1200}, {20, 562, 1200}}},
+      {35, 0, 3, {{22, 412, 1600}, {22, 512, 1600}, {22, 612, 1600}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "kind " << c.kind << ", mode " << c.mode << ", difficulty " << c.level);
+    start(6, c.level);
+    GameObject* splitter = fire(c.kind, 512, 1000, 200, 0, c.mode);
+    for (int f = 1; f < 25; ++f) update_enemy_bullets();
+    EXPECT_EQ(list_length(enemy_bullet_list), 1) << "whole for 24 frames";
+    update_enemy_bullets();
+    std::set<Piece> pieces;
+    for (GameObject* b : bullets()) {
+      EXPECT_NE(b, splitter);
+      pieces.insert({b->kind, b->work_e, b->work_i[3]});
+    }
+    EXPECT_EQ(pieces, c.pieces);
+  }
 }

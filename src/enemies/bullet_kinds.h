@@ -128,9 +128,15 @@ void rotating_burst(GameObject& b, int32_t w_from, int32_t w_step, VolleyFn voll
 // `pulses_before_shrinking` > 0 makes it shrink away after that many frames.
 void pulse_orb(GameObject& b, int32_t pulses_before_shrinking);
 
-// The braking bullet of generic kind 4: slows from 6000 to a stop, aims at
-// the craft and starts again as `next_kind`.
+// Braking bullets fly out at 6000 and slow by 300 a frame: true on the
+// frame they stop.
+bool brakes_to_a_stop(GameObject& b);
+// The braking bullet of generic kind 4: at the stop it aims at the craft and
+// starts again as `next_kind`.
 void brake_and_aim(GameObject& b, int32_t next_kind);
+// Splitters fly straight for `frames` frames and end: true on the frame
+// they split (the caller releases the pieces).
+bool flies_then_splits(GameObject& b, int32_t frames);
 
 // ---------------------------------------------------------------- the kinds
 // Common kinds (0-29 by their last digit, 45, 46).

@@ -193,21 +193,36 @@ void pulse_orb(GameObject& b, int32_t pulses_before_shrinking) {
   animate(b, 3, 2, 1);
 }
 
-void brake_and_aim(GameObject& b, int32_t next_kind) {
+bool brakes_to_a_stop(GameObject& b) {
   if (launching(b, bullet_se::shot)) {
     set_circle(b, 4);
     own_speed(b) = 6000;
   }
-  if (b.state != 2) return;
+  if (b.state != 2) return false;
   fly_at(b, own_speed(b));
   animate(b, 4, 4, 1);
   own_speed(b) -= 300;
-  if (own_speed(b) > 0) return;
-  // Stopped: it turns on the craft and starts again as an accelerating shot.
+  if (own_speed(b) > 0) return false;
   own_speed(b) = 0;
+  return true;
+}
+
+void brake_and_aim(GameObject& b, int32_t next_kind) {
+  if (!brakes_to_a_stop(b)) return;
+  // Stopped: it turns on the craft and starts again as an accelerating shot.
   b.angle = aim_at_craft(b);
   b.kind = next_kind;
   b.state = 1;
+}
+
+bool flies_then_splits(GameObject& b, int32_t frames) {
+  if (launching(b, bullet_se::shot)) set_circle(b, 5);
+  if (b.state != 2) return false;
+  fly_straight(b);
+  animate(b, 3, 4, 1);
+  if (++b.counter < frames) return false;
+  finish(b);
+  return true;
 }
 
 // ---------------------------------------------------------------- kinds 0-29
@@ -251,16 +266,7 @@ void step_accelerating_bullet(GameObject& b) {
 }
 
 void step_braking_reverser(GameObject& b) {
-  if (launching(b, bullet_se::shot)) {
-    set_circle(b, 4);
-    own_speed(b) = 6000;
-  }
-  if (b.state != 2) return;
-  fly_at(b, own_speed(b));
-  animate(b, 4, 4, 1);
-  own_speed(b) -= 300;
-  if (own_speed(b) > 0) return;
-  own_speed(b) = 0;
+  if (!brakes_to_a_stop(b)) return;
   const int32_t turned = b.angle + 512;
   if (hard_plus()) {
     // On the hard levels it bursts into four accelerating shots instead.

@@ -51,12 +51,7 @@ void step_charge_ball(GameObject& b) {
 // Kind 34: flies 25 frames and splits into a fan of three (four on the hard
 // levels), turned from its heading by its mode value less 256.
 void step_fan_splitter(GameObject& b) {
-  if (launching(b, bullet_se::shot)) set_circle(b, 5);
-  if (b.state != 2) return;
-  fly_straight(b);
-  animate(b, 3, 4, 1);
-  if (++b.counter < 25) return;
-  finish(b);
+  if (!flies_then_splits(b, 25)) return;
   const int32_t a = b.angle + mode_value(b) - 256;
   if (hard_plus()) {
     for (int32_t turn : {-120, -40, 40, 120}) release(2, a + turn, 1600, b.x, b.y);
@@ -68,12 +63,7 @@ void step_fan_splitter(GameObject& b) {
 // Kind 35: flies 25 frames and splits into three, with two slower ones
 // between them on the easy levels.
 void step_cross_splitter(GameObject& b) {
-  if (launching(b, bullet_se::shot)) set_circle(b, 5);
-  if (b.state != 2) return;
-  fly_straight(b);
-  animate(b, 3, 4, 1);
-  if (++b.counter < 25) return;
-  finish(b);
+  if (!flies_then_splits(b, 25)) return;
   for (int32_t turn : {-100, 0, 100}) release(22, b.angle + turn, 1600, b.x, b.y);
   if (!hard_plus())
     for (int32_t turn : {-50, 50}) release(20, b.angle + turn, 1200, b.x, b.y);
