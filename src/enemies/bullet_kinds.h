@@ -9,12 +9,10 @@
 
 #include "core/game_state.h"
 #include "enemies/bullets.h"
+#include "enemies/units.h"
 #include "play/objects.h"
 
 using BulletStep = void (*)(GameObject&);
-
-// Whole pixels to position units.
-constexpr int32_t px(int32_t pixels) { return pixels * 1024; }
 
 // The sound effects bullets play as they leave.
 namespace bullet_se {

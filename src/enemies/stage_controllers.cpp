@@ -10,12 +10,11 @@
 #include "core/stage_state.h"
 #include "core/stage_stats.h"
 #include "enemies/stage_script.h"
+#include "enemies/units.h"
 #include "play/renderer.h"
 #include "play/scroll.h"
 
 namespace {
-
-constexpr int32_t px(int32_t pixels) { return pixels * 1024; }
 
 // What each record's counters hold, stage by stage. The scenery layers'
 // schedules keep theirs from slot 4 up.
