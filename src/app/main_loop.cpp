@@ -160,6 +160,7 @@ void run_start() {
   reset_weapon_counters();
   reset_scroll();
   reset_stage_script();
+  effect_drift7 = 1;
   boss_phase = 10;
   death_timer = 0;
   respawn_freeze = 0;
