@@ -1,4 +1,5 @@
 // InputBits from keys, arrows and the joypad; the bindings and their files.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +9,7 @@
 
 #include "core/input.h"
 #include "frontend/records.h"
+#include "platform/backend.h"
 #include "platform/platform.h"
 #include "test_support.h"
 
@@ -159,4 +161,37 @@ TEST_F(Input, BindingsSurviveAWriteAndARead) {
   EXPECT_EQ(key_bind[bind_up], 0x48);
   EXPECT_EQ(key_bind[bind_reset], 0x0E);
   EXPECT_EQ(pad_bind[bind_charge], 11);
+}
+
+TEST_F(Input, APlainJoystickSteersWithTheFirstOfItsFourHatsThatIsNotCentred) {
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK), 0) << SDL_GetError();
+  const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_UNKNOWN, 0, 0, 4);
+  ASSERT_GE(index, 0) << SDL_GetError();
+  SDL_Joystick* stick = SDL_JoystickOpen(index);
+  ASSERT_NE(stick, nullptr) << SDL_GetError();
+  struct Case {
+    const char* what;
+    Uint8 hats[4];
+    int bits;
+  } cases[] = {
+      {"all centred", {SDL_HAT_CENTERED, SDL_HAT_CENTERED, SDL_HAT_CENTERED, SDL_HAT_CENTERED}, 0},
+      {"hat 0 right", {SDL_HAT_RIGHT, SDL_HAT_CENTERED, SDL_HAT_CENTERED, SDL_HAT_CENTERED}, input_right},
+      {"hat 1 up", {SDL_HAT_CENTERED, SDL_HAT_UP, SDL_HAT_CENTERED, SDL_HAT_CENTERED}, input_up},
+      {"hat 2 down-left", {SDL_HAT_CENTERED, SDL_HAT_CENTERED, SDL_HAT_LEFTDOWN, SDL_HAT_CENTERED},
+       input_down | input_left},
+      {"hat 3 down", {SDL_HAT_CENTERED, SDL_HAT_CENTERED, SDL_HAT_CENTERED, SDL_HAT_DOWN}, input_down},
+      {"hat 1 wins over hat 3", {SDL_HAT_CENTERED, SDL_HAT_UP, SDL_HAT_CENTERED, SDL_HAT_DOWN}, input_up},
+  };
+  for (const Case& c : cases) {
+    for (int h = 0; h < 4; ++h) SDL_JoystickSetVirtualHat(stick, h, c.hats[h]);
+    SDL_JoystickUpdate();
+    PadState p;
+    p.connected = true;
+    read_joystick_hats(stick, &p);
+    headless_set_pad(p);
+    EXPECT_EQ(read_input(), c.bits) << c.what;
+  }
+  SDL_JoystickClose(stick);
+  SDL_JoystickDetachVirtual(index);
+  SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
 }

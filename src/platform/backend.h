@@ -7,6 +7,8 @@
 
 #include "platform/platform.h"
 
+typedef struct _SDL_Joystick SDL_Joystick;
+
 class Backend {
  public:
   virtual ~Backend() = default;
@@ -27,3 +29,6 @@ std::unique_ptr<Backend> make_headless_backend();
 
 // SDL scancode -> DirectInput scan code (0 when the key has none).
 int dik_from_scancode(int scancode);
+
+// The point-of-view hats of a plain joystick (all four it may have) into p.
+void read_joystick_hats(SDL_Joystick* joystick, PadState* p);

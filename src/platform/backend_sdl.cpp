@@ -24,6 +24,21 @@ void audio_callback(void*, Uint8* stream, int len) { mix_audio(reinterpret_cast<
 
 constexpr int stick_dead_zone = 12000;
 
+// A hat position in hundredths of a degree clockwise from up; -1 centred.
+int hat_degrees(Uint8 hat) {
+  switch (hat) {
+    case SDL_HAT_UP: return 0;
+    case SDL_HAT_RIGHTUP: return 4500;
+    case SDL_HAT_RIGHT: return 9000;
+    case SDL_HAT_RIGHTDOWN: return 13500;
+    case SDL_HAT_DOWN: return 18000;
+    case SDL_HAT_LEFTDOWN: return 22500;
+    case SDL_HAT_LEFT: return 27000;
+    case SDL_HAT_LEFTUP: return 31500;
+    default: return -1;
+  }
+}
+
 class SdlBackend final : public Backend {
  public:
   int init(const PlatformOptions& options) override {
@@ -151,8 +166,7 @@ class SdlBackend final : public Backend {
         int ay = SDL_JoystickGetAxis(joystick_, 1);
         add_directions(&p, ay > stick_dead_zone, ax < -stick_dead_zone, ax > stick_dead_zone, ay < -stick_dead_zone);
       }
-      p.hats_ok = true;
-      if (SDL_JoystickNumHats(joystick_) > 0) p.hats[0] = hat_degrees(SDL_JoystickGetHat(joystick_, 0));
+      read_joystick_hats(joystick_, &p);
     }
     return p;
   }
@@ -187,20 +201,6 @@ class SdlBackend final : public Backend {
     if (left) p->mask |= 2u;
     if (right) p->mask |= 4u;
     if (up) p->mask |= 8u;
-  }
-
-  static int hat_degrees(Uint8 hat) {
-    switch (hat) {
-      case SDL_HAT_UP: return 0;
-      case SDL_HAT_RIGHTUP: return 4500;
-      case SDL_HAT_RIGHT: return 9000;
-      case SDL_HAT_RIGHTDOWN: return 13500;
-      case SDL_HAT_DOWN: return 18000;
-      case SDL_HAT_LEFTDOWN: return 22500;
-      case SDL_HAT_LEFT: return 27000;
-      case SDL_HAT_LEFTUP: return 31500;
-      default: return -1;
-    }
   }
 
   void open_audio() {
@@ -254,5 +254,13 @@ class SdlBackend final : public Backend {
 };
 
 }  // namespace
+
+void read_joystick_hats(SDL_Joystick* joystick, PadState* p) {
+  // Some sticks report their thumb hat as the second or third one; the
+  // game takes the first that is not centred.
+  const int hats = std::min(SDL_JoystickNumHats(joystick), 4);
+  for (int i = 0; i < hats; ++i) p->hats[i] = hat_degrees(SDL_JoystickGetHat(joystick, i));
+  p->hats_ok = true;
+}
 
 std::unique_ptr<Backend> make_sdl_backend() { return std::make_unique<SdlBackend>(); }
