@@ -142,6 +142,42 @@ TEST_F(Input, BindingFilesAreUsedOnlyWhenValid) {
   EXPECT_EQ(pad_bind[bind_charge], 9);
 }
 
+TEST_F(Input, BindingFilesThatShareAKeyOrButtonGiveTheDefaults) {
+  const std::string root = scratch_folder("bindings-shared");
+  const std::string old_root = game_root();
+  set_game_root(root);
+  std::filesystem::create_directories(root + "/Option");
+  const int32_t default_keys[7] = {0x1E, 0x11, 0x20, 0x1F, 0x2C, 0x2D, 0x13};
+  struct Case {
+    const char* what;
+    std::vector<std::pair<std::string, int>> files;
+    int32_t keys[7];  // left, up, right, down, shot, charge, reset
+    int32_t shot_button, charge_button;
+  } cases[] = {
+      {"all distinct: kept", {{"confKey0", 16}, {"confKey4", 57}, {"confPad0", 9}},
+       {16, 0x11, 0x20, 0x1F, 57, 0x2D, 0x13}, 9, 6},
+      {"left takes W, which up keeps", {{"confKey0", 0x11}}, {}, 4, 6},
+      {"shot and reset on Space", {{"confKey4", 57}, {"confKey6", 57}, {"confPad1", 11}}, {}, 4, 11},
+      {"a swapped pair is still distinct", {{"confKey4", 0x2D}, {"confKey5", 0x2C}},
+       {0x1E, 0x11, 0x20, 0x1F, 0x2D, 0x2C, 0x13}, 4, 6},
+      {"charge button on the shot button", {{"confKey1", 0x30}, {"confPad1", 4}},
+       {0x1E, 0x11, 0x30, 0x1F, 0x2C, 0x2D, 0x13}, 4, 6},
+      {"both buttons the same", {{"confPad0", 8}, {"confPad1", 8}}, {}, 4, 6},
+  };
+  for (const Case& c : cases) {
+    for (const auto& entry : std::filesystem::directory_iterator(root + "/Option")) std::filesystem::remove(entry);
+    for (const auto& [name, value] : c.files) std::ofstream(root + "/Option/" + name + ".dat") << value << "\r\n";
+    default_key_bindings();
+    default_pad_bindings();
+    load_bindings();
+    const int32_t* want = c.keys[0] ? c.keys : default_keys;
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(key_bind[i], want[i]) << c.what << ", key " << i;
+    EXPECT_EQ(pad_bind[bind_shot], c.shot_button) << c.what;
+    EXPECT_EQ(pad_bind[bind_charge], c.charge_button) << c.what;
+  }
+  set_game_root(old_root);
+}
+
 TEST_F(Input, BindingsSurviveAWriteAndARead) {
   const std::string root = scratch_folder("bindings-round-trip");
   const std::string old_root = game_root();

@@ -57,6 +57,13 @@ std::string binding_path(const char* stem, int i) {
   return game_path("Option" + name);
 }
 
+bool all_distinct(const int32_t* values, int count) {
+  for (int a = 0; a < count; ++a)
+    for (int b = a + 1; b < count; ++b)
+      if (values[a] == values[b]) return false;
+  return true;
+}
+
 // File i of the key bindings holds left, right, up, down, shot, charge, reset.
 constexpr int key_file_role[7] = {bind_left, bind_right, bind_up, bind_down, bind_shot, bind_charge, bind_reset};
 
@@ -94,6 +101,11 @@ void load_bindings() {
     int32_t bit = 0;
     if (read_value(binding_path("confPad", i), &bit) && bit >= 4 && bit <= 11) pad_bind[bind_shot + i] = bit;
   }
+  // KEY CONFIG and PAD CONFIG never let two roles share a key or a button;
+  // files that do (edited by hand, or half from an older set) would leave a
+  // role that can never be told apart, so the whole set starts over.
+  if (!all_distinct(key_bind, 7)) default_key_bindings();
+  if (!all_distinct(pad_bind + bind_shot, 2)) default_pad_bindings();
 }
 
 void load_rotation() { read_value(game_path("option/rota.dat"), &rotation_option); }
