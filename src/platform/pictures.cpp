@@ -25,6 +25,7 @@ struct Slot {
 std::vector<Slot> slots;
 std::vector<int> free_slots;
 int live_count = 0;
+int file_loads = 0;
 
 int add_slot(std::shared_ptr<const Sheet> sheet, int x, int y, int w, int h) {
   int index;
@@ -102,6 +103,7 @@ int load_picture(const std::string& path) {
   std::shared_ptr<Sheet> sheet = sheet_from_surface(loaded);
   SDL_FreeSurface(loaded);
   if (!sheet || sheet->w <= 0 || sheet->h <= 0) return -1;
+  ++file_loads;
   return add_sheet(std::move(sheet));
 }
 
@@ -124,16 +126,14 @@ int cut_picture(int sheet_handle, int x, int y, int w, int h) {
   return add_slot(s->sheet, s->x + x, s->y + y, w, h);
 }
 
-int load_picture_grid(const std::string& path, int count, int per_row, int rows, int w, int h, int* out) {
-  int sheet = load_picture(path);
+int cut_picture_grid(int sheet, int count, int per_row, int rows, int w, int h, int* out) {
   int result = 0;
   for (int i = 0; i < count; ++i) {
     int cx = per_row > 0 ? i % per_row : 0;
     int cy = per_row > 0 ? i / per_row : 0;
-    out[i] = (sheet > 0 && cy < rows) ? cut_picture(sheet, cx * w, cy * h, w, h) : -1;
+    out[i] = cy < rows ? cut_picture(sheet, cx * w, cy * h, w, h) : -1;
     if (out[i] <= 0) result = -1;
   }
-  delete_picture(sheet);
   return result;
 }
 
@@ -166,3 +166,4 @@ bool picture_size(int handle, int* w, int* h) {
 }
 
 int picture_count() { return live_count; }
+int picture_files_loaded() { return file_loads; }

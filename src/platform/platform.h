@@ -82,14 +82,15 @@ uint32_t make_colour(int r, int g, int b);
 // sheet's pixels and stay valid until they themselves are deleted.
 int load_picture(const std::string& path);
 int cut_picture(int sheet, int x, int y, int w, int h);
-// Loads a sheet and cuts it into count cells of w x h, per_row cells per row,
-// row-major from the top-left, into out[0..count-1]. The sheet handle itself
-// is released afterwards. Returns 0, or -1 (and fills out with -1) on failure.
-int load_picture_grid(const std::string& path, int count, int per_row, int rows, int w, int h, int* out);
+// Cuts a sheet into count cells of w x h, per_row cells per row, row-major
+// from the top-left, into out[0..count-1]. Returns 0, or -1 when a cell
+// could not be cut (its entry is then invalid).
+int cut_picture_grid(int sheet, int count, int per_row, int rows, int w, int h, int* out);
 void delete_picture(int handle);
 void delete_all_pictures();
 bool picture_size(int handle, int* w, int* h);
 int picture_count();  // live handles, for tests and leak checks
+int picture_files_loaded();  // files read into sheets since the start, for tests
 
 // A picture made in memory from 0x00RRGGBB pixels (magenta transparent).
 int make_picture(int w, int h, const uint32_t* pixels);
