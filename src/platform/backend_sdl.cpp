@@ -66,6 +66,7 @@ class SdlBackend final : public Backend {
       SDL_CloseAudioDevice(audio_device);
       audio_device = 0;
       set_audio_lock(nullptr, nullptr);
+      set_mixing(false);
     }
     close_pad();
     if (texture_) SDL_DestroyTexture(texture_);
@@ -214,6 +215,7 @@ class SdlBackend final : public Backend {
     audio_device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (!audio_device) return;
     set_audio_lock(lock_device, unlock_device);
+    set_mixing(true);
     SDL_PauseAudioDevice(audio_device, 0);
   }
 
