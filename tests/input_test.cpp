@@ -22,7 +22,8 @@ class Input : public ::testing::Test {
     default_pad_bindings();
     headless_clear_keys();
     headless_set_pad(PadState{});
-    read_input();  // forget earlier frames
+    process_messages();  // a new frame: presses of earlier ones are forgotten
+    read_input();
   }
   void TearDown() override { SetUp(); }
 };
@@ -34,7 +35,9 @@ struct Devices {
   bool dpad_down = false;
 };
 
+// The InputBits of a frame of its own with these devices.
 int input_from(const Devices& d) {
+  process_messages();
   headless_clear_keys();
   for (int k : d.keys) headless_set_key(k, true);
   PadState p;
@@ -81,6 +84,7 @@ TEST_F(Input, AKeyHeldTenThousandFramesStaysAt9999) {
   EXPECT_EQ(key_frames[0x2C], 9999);
   EXPECT_EQ(read_input() & input_shot, input_shot);
   headless_set_key(0x2C, false);
+  process_messages();
   read_input();
   EXPECT_EQ(key_frames[0x2C], 0);
 }
@@ -224,9 +228,73 @@ TEST_F(Input, APlainJoystickSteersWithTheFirstOfItsFourHatsThatIsNotCentred) {
     PadState p;
     p.connected = true;
     read_joystick_hats(stick, &p);
+    process_messages();
     headless_set_pad(p);
     EXPECT_EQ(read_input(), c.bits) << c.what;
   }
+  SDL_JoystickClose(stick);
+  SDL_JoystickDetachVirtual(index);
+  SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
+}
+
+TEST_F(Input, APressShorterThanAFrameCountsForThatFrame) {
+  struct Case {
+    const char* what;
+    void (*press_and_release)();
+    int bits;
+  } cases[] = {
+      {"shot key", [] {
+         headless_set_key(0x2C, true);
+         headless_set_key(0x2C, false);
+       }, input_shot},
+      {"pad button 3 (charge)", [] {
+         PadState p;
+         p.connected = true;
+         p.mask = 1u << 6;
+         headless_set_pad(p);
+         headless_set_pad(PadState{});
+       }, input_charge},
+      {"window: a key down and up between two frames", [] {
+         SDL_Event e{};
+         e.type = SDL_KEYDOWN;
+         e.key.keysym.scancode = SDL_SCANCODE_Z;
+         note_tap(e, nullptr, nullptr);
+       }, input_shot},
+      {"window: a held key's repeats are no new press", [] {
+         SDL_Event e{};
+         e.type = SDL_KEYDOWN;
+         e.key.repeat = 1;
+         e.key.keysym.scancode = SDL_SCANCODE_Z;
+         note_tap(e, nullptr, nullptr);
+       }, 0},
+  };
+  for (const Case& c : cases) {
+    process_messages();
+    c.press_and_release();
+    EXPECT_EQ(read_input(), c.bits) << c.what;
+    EXPECT_EQ(read_input(), c.bits) << c.what << ": every read of the frame sees it";
+    process_messages();  // the next frame
+    EXPECT_EQ(read_input(), 0) << c.what << ": only for one frame";
+  }
+}
+
+TEST_F(Input, AJoystickButtonPressShorterThanAFrameCounts) {
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK), 0) << SDL_GetError();
+  const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_UNKNOWN, 0, 8, 0);
+  ASSERT_GE(index, 0) << SDL_GetError();
+  SDL_Joystick* stick = SDL_JoystickOpen(index);
+  ASSERT_NE(stick, nullptr) << SDL_GetError();
+  SDL_Event e{};
+  e.type = SDL_JOYBUTTONDOWN;
+  e.jbutton.which = SDL_JoystickInstanceID(stick);
+  e.jbutton.button = 0;  // pad button 1: shot
+  process_messages();
+  note_tap(e, nullptr, stick);
+  EXPECT_EQ(read_input(), input_shot);
+  process_messages();
+  e.jbutton.which = SDL_JoystickInstanceID(stick) + 1;  // another pad's
+  note_tap(e, nullptr, stick);
+  EXPECT_EQ(read_input(), 0);
   SDL_JoystickClose(stick);
   SDL_JoystickDetachVirtual(index);
   SDL_QuitSubSystem(SDL_INIT_JOYSTICK);

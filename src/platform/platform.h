@@ -138,7 +138,8 @@ int sound_play_count(int handle);
 // ---------------------------------------------------------------- input
 
 // Key codes are DirectInput scan codes (0x1E = A, 0xC8 = up arrow, ...).
-// Fills 256 bytes: 1 where the key is down.
+// Fills 256 bytes: 1 where the key is down, or went down since the frame
+// began (process_messages), even if it is up again by now.
 void read_keys(uint8_t out[256]);
 bool key_down(int code);
 
@@ -150,9 +151,13 @@ struct PadState {
   bool dpad[4] = {};      // d-pad up, down, left, right
   bool dpad_ok = false;   // the d-pad query succeeded
 };
+// The first joypad; like the keys, a button that went down since the frame
+// began counts as down.
 PadState read_pad_state();
 
 // Headless input, set by the program (tests, the autopilot's stand-ins).
+// A key or button set down counts as down until the frame ends even when set
+// up again; headless_clear_keys forgets every key, taps included.
 void headless_set_key(int code, bool down);
 void headless_clear_keys();
 void headless_set_pad(const PadState& pad);
