@@ -4,8 +4,9 @@
 #include "frontend/records.h"
 
 #include <cstdio>
-#include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "core/game_state.h"
 #include "core/input.h"
@@ -29,11 +30,15 @@ std::string numbered(const char* folder, const char* stem, int d) {
   return game_path(std::string(folder) + "/" + stem + std::to_string(d) + ".dat");
 }
 
+// A settings file is one number; what follows it is never read.
+constexpr size_t value_file_bytes = 4096;
+
 // One integer by the usual formatted-input rules; false leaves *out alone.
 template <typename T>
 bool read_value(const std::string& path, T* out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
+  std::vector<uint8_t> bytes;
+  if (!read_regular_file(path, value_file_bytes, &bytes)) return false;
+  std::istringstream in(std::string(bytes.begin(), bytes.end()));
   T v{};
   if (!(in >> v)) return false;
   *out = v;
@@ -41,7 +46,7 @@ bool read_value(const std::string& path, T* out) {
 }
 
 void write_value(const std::string& path, int32_t v, bool line_end) {
-  FILE* f = std::fopen(path.c_str(), "w");
+  FILE* f = open_regular_file_for_writing(path);
   if (!f) return;
   std::fprintf(f, line_end ? "%d\r\n" : "%d", v);
   std::fclose(f);

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,19 @@ void set_game_root(const std::string& folder);
 // '?' are special; case-insensitive), sorted by name. Folders, FIFOs and
 // other special files are never listed.
 std::vector<std::string> list_files(const std::string& folder, const std::string& pattern);
+// Every file the game reads or writes (replays, records and settings,
+// pictures, sounds, scripts, screenshots) is opened only when it is a
+// regular file: a FIFO would block the program for good and a device such
+// as /dev/zero never ends.
+// Reads at most max_bytes of a regular file into out; *whole (when given)
+// tells whether that was all of it. False when the path is not a regular
+// file or cannot be read.
+bool read_regular_file(const std::string& path, size_t max_bytes, std::vector<uint8_t>* out, bool* whole = nullptr);
+// Opens a regular file for writing, creating or emptying it; nullptr when
+// the path is anything else or cannot be opened. Close with fclose.
+FILE* open_regular_file_for_writing(const std::string& path);
+// True when nothing is at path yet or a regular file is (what may be replaced).
+bool regular_file_or_absent(const std::string& path);
 // Creates a folder and its parents; true when it exists afterwards.
 bool make_folders(const std::string& folder);
 bool folder_exists(const std::string& folder);

@@ -15,8 +15,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -172,11 +170,13 @@ SoundSlot* slot_of(int handle) {
   return (s.live && s.generation == generation) ? &s : nullptr;
 }
 
-bool read_file(const std::string& path, std::vector<uint8_t>* bytes) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  bytes->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !bytes->empty();
+// Far above any effect or track of the game (the longest track is under
+// 2 MB): a bigger file is refused rather than read into memory.
+constexpr size_t max_sound_file_bytes = 64u << 20;
+
+bool read_sound_file(const std::string& path, std::vector<uint8_t>* bytes) {
+  bool whole = false;
+  return read_regular_file(path, max_sound_file_bytes, bytes, &whole) && whole && !bytes->empty();
 }
 
 bool ends_with_ci(const std::string& s, const char* tail) {
@@ -202,10 +202,13 @@ bool convert_pcm(const SDL_AudioSpec& spec, const Uint8* buf, Uint32 len, std::v
 }
 
 std::shared_ptr<SoundData> load_wav(const std::string& path) {
+  std::vector<uint8_t> file;
+  if (!read_sound_file(path, &file)) return nullptr;
   SDL_AudioSpec spec;
   Uint8* buf = nullptr;
   Uint32 len = 0;
-  if (!SDL_LoadWAV(path.c_str(), &spec, &buf, &len)) return nullptr;
+  if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1, &spec, &buf, &len))
+    return nullptr;
   auto data = std::make_shared<SoundData>();
   bool ok = convert_pcm(spec, buf, len, &data->pcm);
   SDL_FreeWAV(buf);
@@ -216,7 +219,7 @@ std::shared_ptr<SoundData> load_wav(const std::string& path) {
 
 std::shared_ptr<SoundData> load_ogg(const std::string& path, bool streamed) {
   auto data = std::make_shared<SoundData>();
-  if (!read_file(path, &data->ogg)) return nullptr;
+  if (!read_sound_file(path, &data->ogg)) return nullptr;
   Decoder probe;
   if (!probe.start(&data->ogg)) return nullptr;
   ogg_int64_t total = ov_pcm_total(&probe.vf, -1);
