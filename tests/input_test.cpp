@@ -51,6 +51,28 @@ int input_from(const Devices& d) {
   return read_input();
 }
 
+// A plain joystick of SDL's own making, with buttons and hats to set.
+class VirtualStick {
+ public:
+  VirtualStick(int buttons, int hats) {
+    if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) != 0) return;
+    ready_ = true;
+    index_ = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_UNKNOWN, 0, buttons, hats);
+    if (index_ >= 0) stick_ = SDL_JoystickOpen(index_);
+  }
+  ~VirtualStick() {
+    if (stick_) SDL_JoystickClose(stick_);
+    if (index_ >= 0) SDL_JoystickDetachVirtual(index_);
+    if (ready_) SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
+  }
+  SDL_Joystick* get() const { return stick_; }
+
+ private:
+  bool ready_ = false;
+  int index_ = -1;
+  SDL_Joystick* stick_ = nullptr;
+};
+
 }  // namespace
 
 TEST_F(Input, BitsFromAnyMixOfSources) {
@@ -204,10 +226,8 @@ TEST_F(Input, BindingsSurviveAWriteAndARead) {
 }
 
 TEST_F(Input, APlainJoystickSteersWithTheFirstOfItsFourHatsThatIsNotCentred) {
-  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK), 0) << SDL_GetError();
-  const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_UNKNOWN, 0, 0, 4);
-  ASSERT_GE(index, 0) << SDL_GetError();
-  SDL_Joystick* stick = SDL_JoystickOpen(index);
+  VirtualStick virtual_stick(0, 4);
+  SDL_Joystick* stick = virtual_stick.get();
   ASSERT_NE(stick, nullptr) << SDL_GetError();
   struct Case {
     const char* what;
@@ -232,9 +252,6 @@ TEST_F(Input, APlainJoystickSteersWithTheFirstOfItsFourHatsThatIsNotCentred) {
     headless_set_pad(p);
     EXPECT_EQ(read_input(), c.bits) << c.what;
   }
-  SDL_JoystickClose(stick);
-  SDL_JoystickDetachVirtual(index);
-  SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
 }
 
 TEST_F(Input, APressShorterThanAFrameCountsForThatFrame) {
@@ -279,10 +296,8 @@ TEST_F(Input, APressShorterThanAFrameCountsForThatFrame) {
 }
 
 TEST_F(Input, AJoystickButtonPressShorterThanAFrameCounts) {
-  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK), 0) << SDL_GetError();
-  const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_UNKNOWN, 0, 8, 0);
-  ASSERT_GE(index, 0) << SDL_GetError();
-  SDL_Joystick* stick = SDL_JoystickOpen(index);
+  VirtualStick virtual_stick(8, 0);
+  SDL_Joystick* stick = virtual_stick.get();
   ASSERT_NE(stick, nullptr) << SDL_GetError();
   SDL_Event e{};
   e.type = SDL_JOYBUTTONDOWN;
@@ -295,7 +310,4 @@ TEST_F(Input, AJoystickButtonPressShorterThanAFrameCounts) {
   e.jbutton.which = SDL_JoystickInstanceID(stick) + 1;  // another pad's
   note_tap(e, nullptr, stick);
   EXPECT_EQ(read_input(), 0);
-  SDL_JoystickClose(stick);
-  SDL_JoystickDetachVirtual(index);
-  SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
 }
