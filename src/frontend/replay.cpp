@@ -74,7 +74,7 @@ int list_replays() {
 bool load_replay(const std::string& path) {
   std::vector<uint8_t> bytes;
   const bool read = read_regular_file(path, replay_size, &bytes);
-  std::memcpy(replay_buffer, bytes.data(), bytes.size());
+  if (!bytes.empty()) std::memcpy(replay_buffer, bytes.data(), bytes.size());
   std::memset(replay_buffer + bytes.size(), missing_byte, replay_size - bytes.size());
   return read;
 }
