@@ -5,7 +5,10 @@
 #include "core/pictures.h"
 #include "core/text.h"
 #include "frontend/config_screens.h"
+#include "frontend/title.h"
 #include "platform/platform.h"
+#include "play/player.h"
+#include "test_support.h"
 
 namespace {
 
@@ -92,7 +95,7 @@ TEST_F(Config, PadConfigShowsDefaultButtonsAsOneAndThree) {
   FlatFont font;
   title_state = title_pad_config;
   title_cursor = 0;
-  pad_config_frame(TitleInput{});
+  title_frame(TitleInput{});
   // Width 1: two cells from x 249; a one-digit number sits in the second.
   const uint32_t* fb = framebuffer();
   EXPECT_EQ(fb[132 * screen_w + 281], FlatFont::colour('1'));
@@ -112,4 +115,49 @@ TEST_F(Config, PadButtonsSwapBetweenShotAndCharge) {
   pad_config_frame(in);
   EXPECT_EQ(pad_bind[bind_charge], 11);
   EXPECT_EQ(pad_bind[bind_shot], 6);
+}
+
+TEST_F(Config, TheFrameThatSwitchesScreensShowsTheNewOne) {
+  FlatFont font;
+  open_screen_pictures(LoadGroup::Title);
+  const std::string old_root = game_root();
+  set_game_root(scratch_folder("config-switch"));  // ROTATION writes its setting
+  const int16_t rotation_before = rotation_option;
+  // The first letter of the new screen's heading (or of CONFIG on the main
+  // menu) sits at the centre of its cell.
+  struct Case {
+    const char* what;
+    int32_t from, cursor, to;
+    int x, y;
+    char letter;
+  } cases[] = {
+      {"CONFIG to KEY CONFIG", title_config, 0, title_key_config, 81, 64, 'K'},
+      {"CONFIG to PAD CONFIG", title_config, 1, title_pad_config, 81, 64, 'P'},
+      {"CONFIG to ROTATION", title_config, 2, title_rotation, 0, 0, 0},
+      {"CONFIG to the main menu", title_config, 3, title_main, 203, 239, 'C'},
+      {"KEY CONFIG back to CONFIG", title_key_config, 8, title_config, 81, 64, 'C'},
+      {"PAD CONFIG back to CONFIG", title_pad_config, 3, title_config, 81, 64, 'C'},
+      {"ROTATION back to CONFIG", title_rotation, 1, title_config, 81, 64, 'C'},
+      {"the main menu to CONFIG", title_main, 1, title_config, 81, 64, 'C'},
+  };
+  for (const Case& c : cases) {
+    clear_framebuffer();
+    title_state = c.from;
+    title_cursor = c.cursor;
+    TitleInput in;
+    in.shot = true;
+    EXPECT_FALSE(title_frame(in)) << c.what;
+    ASSERT_EQ(title_state, c.to) << c.what;
+    const uint32_t* fb = framebuffer();
+    if (c.letter) {
+      EXPECT_EQ(fb[(c.y + 12) * screen_w + c.x + 12], FlatFont::colour(c.letter)) << c.what;
+    } else {
+      int lit = 0;  // ROTATION is a picture: anything but a black screen
+      for (int i = 0; i < screen_w * screen_h; ++i) lit += fb[i] != 0;
+      EXPECT_GT(lit, screen_w * screen_h / 10) << c.what;
+    }
+  }
+  close_screen_pictures(LoadGroup::Title);
+  rotation_option = rotation_before;
+  set_game_root(old_root);
 }

@@ -71,6 +71,25 @@ TEST_F(Effects, SparksDriftWithTheStageOneScroll) {
   EXPECT_EQ(x - e->x, 4 * 1024);  // 8 x 512: four pixels a frame to the left
 }
 
+TEST_F(Effects, StageSevenDriftStartsAfreshWithEveryRun) {
+  // Earlier play in the same program may leave the shared drift anywhere in
+  // 1..4; a spark of a new run in the middle of stage 7 drifts the same.
+  for (int32_t left_over : {1, 2, 4}) {
+    effect_drift7 = left_over;
+    fresh_run(7);
+    empty_list(effect_list);
+    scroll_progress = 4000;  // where the drift builds up
+    stage_frame = 1;         // not a frame on which it changes
+    scroll_speed = 512;
+    scroll_speed_y = 0;
+    GameObject* e = spawn_effect(0, effect_list, 0, 0, 0, 0, 3, 0);
+    update_effects();
+    const int32_t x = e->x;
+    update_effects();
+    EXPECT_EQ(x - e->x, 512) << "left over: " << left_over;
+  }
+}
+
 TEST_F(Effects, EmittersAreInvisibleButLeaveExplosions) {
   scroll_speed = 0;
   spawn_effect(0, effect_list, 0, 0, 0, 0, 101, 0);
@@ -82,6 +101,19 @@ TEST_F(Effects, EmittersAreInvisibleButLeaveExplosions) {
   bool emitter_left = false;
   for (GameObject* e = effect_list.head; e; e = e->next) emitter_left |= e->kind == 101;
   EXPECT_FALSE(emitter_left);  // gone once its age passes 15
+}
+
+TEST_F(Effects, AnEffectOfAnUnknownKindGoesOnItsFirstUpdate) {
+  scroll_speed = 0;
+  for (int32_t kind : {-1, 9, 99, 103, 5000}) {
+    empty_list(effect_list);
+    spawn_effect(0, effect_list, 0, 0, 0, 0, 3, 0);  // a spark to stay
+    spawn_effect(0, effect_list, 0, 0, 0, 0, kind, 0);
+    spawn_effect(0, effect_list, 0, 0, 0, 0, 3, 0);
+    update_effects();
+    EXPECT_EQ(list_length(effect_list), 2) << "kind " << kind;
+    for (const GameObject* e = effect_list.head; e; e = e->next) EXPECT_EQ(e->kind, 3) << "kind " << kind;
+  }
 }
 
 TEST_F(Effects, PopupsStayOnThePlayfield) {

@@ -98,6 +98,30 @@ TEST(Pictures, StartupFillsTheFixedTables) {
   EXPECT_TRUE(live(geji_picture) && live(geji2_picture) && live(titleback_picture));
 }
 
+TEST(Pictures, TheFontFileIsReadOnce) {
+  ensure_startup_pictures();
+  Tables saved = Tables::take();
+  const int32_t saved_geji = geji_picture, saved_geji2 = geji2_picture, saved_titleback = titleback_picture;
+  // A folder holding the font alone: every other start-up sheet is missing.
+  const std::string folder = scratch_folder("pictures-font-once");
+  std::filesystem::copy_file(game_path("data/font.bmp"), folder + "/font.bmp");
+  set_picture_folder(folder);
+  const int before = picture_files_loaded();
+  load_startup_pictures();
+  EXPECT_EQ(picture_files_loaded() - before, 1);
+  EXPECT_EQ(live_in(font_glyphs, 0, 128), 128);
+  int w = 0, h = 0;
+  EXPECT_TRUE(picture_size(font_glyphs['A'], &w, &h));
+  EXPECT_EQ(w, 24);
+  EXPECT_EQ(h, 24);
+  for (int32_t glyph : font_glyphs) delete_picture(glyph);
+  set_picture_folder("");
+  saved.put_back();
+  geji_picture = saved_geji;
+  geji2_picture = saved_geji2;
+  titleback_picture = saved_titleback;
+}
+
 TEST(Pictures, WarningBannerRunsTopTopTopMiddleBottomMiddleBottomTopTopTop) {
   ensure_startup_pictures();
   PictureView v[10];

@@ -4,6 +4,7 @@
 #include "app/main_loop.h"
 #include "core/game_state.h"
 #include "core/input.h"
+#include "core/pictures.h"
 #include "platform/platform.h"
 #include "play/player.h"
 #include "test_support.h"
@@ -214,4 +215,25 @@ TEST_F(Craft, AimFollowsTheSteeringAndTheRotationSetting) {
     EXPECT_EQ(player.angle, c.target);
   }
   rotation_option = 0;
+}
+
+TEST_F(Craft, AHeldDirectionKeepsTheFullPose) {
+  struct Case {
+    const char* what;
+    int key;
+    int pose;
+  } cases[] = {
+      {"right", key_arrow_right, player_pic::lean_forward},
+      {"left", key_arrow_left, player_pic::lean_back},
+      {"up", key_arrow_up, player_pic::bank_up},
+      {"down", key_arrow_down, player_pic::bank_down},
+  };
+  for (const Case& c : cases) {
+    lean() = bank() = 0;
+    for (int f = 0; f < 60; ++f) {
+      player.x = player.y = 0;  // away from the edges
+      fly({c.key});
+    }
+    EXPECT_EQ(player_body_sprite(lean(), bank()), c.pose) << c.what << ": lean " << lean() << ", bank " << bank();
+  }
 }

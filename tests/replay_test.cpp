@@ -196,6 +196,7 @@ TEST_F(Replays, SavingMakesItsFoldersAndLeavesNoPartFile) {
 
 TEST_F(Replays, APlaybackGivesTheRotationSettingBack) {
   const std::string dir = scratch_folder("rotation");
+  set_game_root(dir);  // no option/rota.dat: the setting stays 0
   {
     std::ofstream out(dir + "/r.rpy", std::ios::binary);
     out << std::string(33, '0') << std::string({0, 0, 0, 1});
@@ -210,4 +211,22 @@ TEST_F(Replays, APlaybackGivesTheRotationSettingBack) {
   run_direct();
   command_line = saved;
   EXPECT_EQ(rotation_option, 0);
+}
+
+TEST_F(Replays, ADirectNormalRunRecordsThePlayersRotationSetting) {
+  const std::string root = scratch_folder("direct-rotation");
+  fs::create_directories(root + "/option");
+  std::ofstream(root + "/option/rota.dat") << "1";
+  set_game_root(root);
+  rotation_option = 0;
+  replay_buffer[36] = 0;
+  CommandLine c;
+  c.run = DirectRun::Normal;
+  c.frames = 5;
+  const CommandLine saved = command_line;
+  command_line = c;
+  EXPECT_TRUE(run_direct());
+  command_line = saved;
+  EXPECT_EQ(rotation_option, 1);
+  EXPECT_EQ(replay_buffer[36], 1) << "the replay records the setting it was flown with";
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <string>
 
 // Resets the play state the way a fresh stage 1 of a normal run has it.
@@ -11,3 +13,8 @@ void fresh_run(int stage = 1);
 
 // A folder of its own for a test, removed at exit.
 std::string scratch_folder(const std::string& name);
+
+// Runs work on a thread of its own. Should it not return within the limit
+// (a blocked open, a loop that never ends), the test program stops with a
+// message naming it instead of hanging.
+void must_return_within(std::chrono::seconds limit, const std::string& what, const std::function<void()>& work);

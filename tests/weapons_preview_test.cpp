@@ -78,6 +78,7 @@ TEST(WeaponPreview, DISABLED_EveryWeaponAtLowAndHighPower) {
             save_screenshot(name);
           }
           clear_framebuffer();
+          process_messages();  // the frame ends: presses are no longer new
         }
         empty_list(enemy_list);
       }

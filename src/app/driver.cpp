@@ -106,7 +106,12 @@ void before_flip() {
   if (n % command_line.screenshot_every != 0) return;
   char name[64];
   std::snprintf(name, sizeof name, "/frame_%07" PRId64 ".png", n);
-  save_screenshot(command_line.screenshot_dir + name);
+  static bool failure_told = false;
+  if (!save_screenshot(command_line.screenshot_dir + name) && !failure_told) {
+    // Once: the next ones would fail alike.
+    std::fprintf(stderr, "korvane: cannot write the screenshot %s%s\n", command_line.screenshot_dir.c_str(), name);
+    failure_told = true;
+  }
 }
 
 std::string run_summary() {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <vector>
 
@@ -32,11 +31,14 @@ int parse_key(const std::string& word) {
 }  // namespace
 
 bool load_input_script(const std::string& path, std::string* error) {
-  std::ifstream in(path);
-  if (!in) {
+  constexpr size_t script_bytes = 16 << 20;
+  std::vector<uint8_t> bytes;
+  bool whole = false;
+  if (!read_regular_file(path, script_bytes, &bytes, &whole) || !whole) {
     *error = "cannot read input script " + path;
     return false;
   }
+  std::istringstream in(std::string(bytes.begin(), bytes.end()));
   events.clear();
   next_event = 0;
   std::string line;

@@ -161,6 +161,7 @@ void run_start() {
   reset_weapon_counters();
   reset_scroll();
   reset_stage_script();
+  effect_drift7 = 1;
   boss_phase = 10;
   death_timer = 0;
   respawn_freeze = 0;
@@ -324,17 +325,23 @@ void play_run() {
   }
 }
 
-void run_direct() {
+bool run_direct() {
+  // The player's aiming sense, as the title would have read it.
+  load_rotation();
   prepare_direct_run(command_line);
   const int16_t rotation_before = rotation_option;
   play_run();
   if (play_kind == PlayKind::Replay) rotation_option = rotation_before;
   std::printf("%s\n", run_summary().c_str());
   print_stage_stats();
-  if (!command_line.record.empty() && !save_replay_to(command_line.record))
-    std::fprintf(stderr, "korvane: cannot write %s\n", command_line.record.c_str());
+  bool recorded = true;
+  if (!command_line.record.empty() && !save_replay_to(command_line.record)) {
+    std::fprintf(stderr, "korvane: cannot write the replay %s\n", command_line.record.c_str());
+    recorded = false;
+  }
   empty_stage_lists();
   empty_list(rear_setpiece_list);
+  return recorded;
 }
 
 void stage_end() {
@@ -372,6 +379,12 @@ int program_main(int argc, char** argv) {
     std::fputs(usage_text(), stdout);
     return 0;
   }
+  // A replay asked for by name must exist; the title's own paths keep the
+  // filler rule instead.
+  if (command_line.run == DirectRun::Replay && !load_replay(command_line.replay_file)) {
+    std::fprintf(stderr, "korvane: cannot read the replay %s\n", command_line.replay_file.c_str());
+    return 2;
+  }
 
   set_window_caption("KORVANE");
   bool fullscreen = false;
@@ -387,10 +400,7 @@ int program_main(int argc, char** argv) {
   options.root = command_line.root;
   if (platform_init(options) != 0) return -1;
   // A direct run counts play frames itself; otherwise every frame counts.
-  if (command_line.run == DirectRun::None) {
-    frames_left = command_line.frames;
-    if (frames_left == 0) request_close();
-  }
+  if (command_line.run == DirectRun::None) frames_left = command_line.frames;
   if (!command_line.input_script.empty()) {
     std::string error;
     if (!load_input_script(command_line.input_script, &error)) {
@@ -417,9 +427,9 @@ int program_main(int argc, char** argv) {
   load_bindings();
 
   if (command_line.run != DirectRun::None) {
-    run_direct();
+    const bool recorded = run_direct();
     shutdown();
-    return 0;
+    return recorded ? 0 : 1;
   }
 
   for (;;) {

@@ -16,8 +16,9 @@ void startup_tables();  // the start-up steps that fill tables, without loading 
 void run_start();
 // run_start and the stage loop: one whole run, until it ends or is stopped.
 void play_run();
-// The run the command line asked for, with its summary line and recording.
-void run_direct();
+// The run the command line asked for, with its summary line and recording;
+// false when the replay asked for with --record could not be written.
+bool run_direct();
 // Returns false when the loading screen's frame end reports a closed window.
 bool stage_start();
 void frame_loop();

@@ -1,7 +1,10 @@
 #include "app/options.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 CommandLine command_line;
 
@@ -10,8 +13,10 @@ namespace {
 bool read_int(const char* text, int64_t lo, int64_t hi, int64_t* out) {
   if (!text || !*text) return false;
   char* end = nullptr;
+  errno = 0;
   long long v = std::strtoll(text, &end, 10);
-  if (*end != '\0' || v < lo || v > hi) return false;
+  // strtoll answers a number too long for it with its largest value.
+  if (*end != '\0' || errno == ERANGE || v < lo || v > hi) return false;
   *out = v;
   return true;
 }
@@ -23,20 +28,23 @@ const char* usage_text() {
          "  --fullscreen            start in full screen without asking\n"
          "  --windowed              start in a window without asking\n"
          "  --headless              no window, no sound device, no pacing\n"
-         "  --root DIR              folder holding data/, option/ and replay/\n"
-         "  --frames N              stop after N frames (play frames when a run is started below)\n"
+         "  --root DIR              an existing folder holding data/, option/ and replay/\n"
+         "  --frames N              stop after N frames, N >= 1 (play frames when a run is started below);\n"
+         "                          without it there is no limit\n"
          "  --input-script FILE     headless key presses: lines of FRAME KEY down|up\n"
          "\n"
          "Start a run straight away (then exit with a summary line):\n"
          "  --play-replay FILE      play a replay file from stage 1\n"
          "  --stage N               a stage-select run from stage N (1..7)\n"
-         "  --normal                a normal run from stage 1, recorded as usual\n"
+         "  --normal                a normal run from stage 1, recorded as usual (with the\n"
+         "                          aiming sense of option/rota.dat)\n"
          "  --difficulty D          0 easy, 1 normal, 2 hard, 3 insane (default 1)\n"
          "  --loadout MSC           main, sub and charge weapon digits 0..3 (default 000)\n"
          "  --power P --shield S --rank R\n"
          "                          the stage selection's POWER 1..8, SHIELD 0..3, RANK 0..100\n"
          "  --autopilot             a built-in pilot flies the craft\n"
          "  --invincible            the craft takes no damage; no replay or record is written\n"
+         "                          (so it cannot be combined with --record)\n"
          "  --record FILE           write the replay when the run ends or is stopped\n"
          "  --screenshot-every N    write the screen as a PNG every N frames...\n"
          "  --screenshot-dir DIR    ...into this folder (default: current folder)\n"
@@ -90,8 +98,13 @@ bool parse_command_line(int argc, char** argv, CommandLine& out) {
       out.headless = true;
     } else if (!std::strcmp(a, "--root")) {
       if (!text(&out.root)) return false;
+      std::error_code ec;
+      if (out.root.empty() || !std::filesystem::is_directory(out.root, ec)) {
+        out.error = "--root needs an existing folder, not \"" + out.root + "\"";
+        return false;
+      }
     } else if (!std::strcmp(a, "--frames")) {
-      if (!number(0, INT64_MAX, &out.frames)) return false;
+      if (!number(1, INT64_MAX, &out.frames)) return false;
     } else if (!std::strcmp(a, "--input-script")) {
       if (!text(&out.input_script)) return false;
     } else if (!std::strcmp(a, "--play-replay")) {
@@ -144,6 +157,10 @@ bool parse_command_line(int argc, char** argv, CommandLine& out) {
   }
   if (runs_asked > 1) {
     out.error = "choose one of --play-replay, --stage and --normal";
+    return false;
+  }
+  if (out.invincible && !out.record.empty()) {
+    out.error = "--invincible runs write no replay (it would not play back without the option): leave out --record";
     return false;
   }
   return true;

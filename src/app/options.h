@@ -11,7 +11,7 @@ struct CommandLine {
   bool headless = false;
   int fullscreen = -1;       // -1 ask, 0 windowed, 1 full screen
   std::string root;          // folder with data/, option/ and replay/
-  int64_t frames = -1;       // stop after this many frames (play frames in a direct run)
+  int64_t frames = -1;       // stop after this many frames (play frames in a direct run); -1 no limit
   std::string input_script;  // headless key presses by frame
 
   // A run started straight away, as the title would start it.

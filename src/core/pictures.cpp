@@ -150,10 +150,9 @@ void load_startup_pictures() {
   geji2_picture = startup_sheet_of("geji2.bmp");
   titleback_picture = startup_sheet_of("titleback.bmp");
   cut_group(LoadGroup::Startup, startup_sheet_of);
-  // The font is cut in one grid call: 16 glyphs of 24 x 24 per line.
-  std::string font_path =
-      picture_folder.empty() ? game_path("data/font.bmp") : picture_folder + "/font.bmp";
-  load_picture_grid(font_path, 128, 16, 8, 24, 24, font_glyphs);
+  // The font is cut in one grid call from its start-up sheet: 16 glyphs of
+  // 24 x 24 per line.
+  cut_picture_grid(startup_sheet_of("font.bmp"), 128, 16, 8, 24, 24, font_glyphs);
 }
 
 void load_stage_pictures(int32_t stage) {

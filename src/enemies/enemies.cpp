@@ -8,6 +8,7 @@
 #include "core/game_state.h"
 #include "core/stage_state.h"
 #include "core/stage_stats.h"
+#include "enemies/stage_script.h"
 #include "play/collision.h"
 #include "play/effects.h"
 #include "play/game_math.h"
@@ -235,15 +236,8 @@ void step_conventions_only(GameObject& self) {
 
 GameObject* release_enemy(int32_t kind, int32_t x, int32_t y, int32_t angle) {
   if (boss_phase <= 0) return nullptr;
-  GameObject* e = new_object();
-  e->state = 1;
-  e->kind = kind;
-  e->x = x;
-  e->y = y;
-  e->angle = angle;
-  append_object(enemy_list, e);
   ++current_stats().enemies_created;
-  return e;
+  return place_object(enemy_list, kind, x, y, angle);
 }
 
 void small_blast(GameObject& self) {

@@ -12,12 +12,11 @@
 #include "enemies/scenery.h"
 #include "enemies/stage3_scenery.h"
 #include "enemies/stage_script.h"
+#include "enemies/units.h"
 #include "play/renderer.h"
 #include "play/scroll.h"
 
 namespace {
-
-constexpr int32_t px(int32_t pixels) { return pixels * 1024; }
 
 // What each record's counters hold, stage by stage. The scenery layers'
 // schedules keep theirs apart, in the record's `scenery`.

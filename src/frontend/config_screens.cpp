@@ -41,25 +41,16 @@ constexpr int key_row_role[7] = {bind_left, bind_right, bind_up, bind_down, bind
 }  // namespace
 
 void config_menu_frame(const TitleInput& in) {
-  static const char* const rows[4] = {"KEY CONFIG", "PAD CONFIG", "ROTATION", "RETURN"};
   move_cursor(in.up, in.down, 4);
   if (in.shot) {
     play_se(decide_sound);
     static const int32_t next[4] = {title_key_config, title_pad_config, title_rotation, title_main};
     title_state = next[title_cursor];
     title_cursor = title_state == title_rotation ? 1 : 0;
-    return;
   }
-  // The CONFIG menu's rows sit 64 px apart.
-  draw_text(81, 64, "CONFIG");
-  for (int i = 0; i < 4; ++i) draw_text(97, 120 + 64 * i, rows[i]);
-  draw_text(73, 120 + 64 * title_cursor, ">");
 }
 
 void key_config_frame(const TitleInput& in) {
-  static const char* const rows[9] = {"LEFT", "RIGHT", "UP", "DOWN", "SHOT", "CHARGE", "RESET", "DEFAULT", "RETURN"};
-  static const char* const and_arrow[4] = {"         AND  LEFT", "         AND RIGHT", "         AND    UP",
-                                            "         AND  DOWN"};
   // Only the arrows and the pad move the cursor: every bindable key may be
   // the one being bound.
   const bool arrow_up = key_frames[key_arrow_up] > 0 || (pad_bind[bind_up] >= 0 && pad_frames[pad_bind[bind_up]] > 0);
@@ -98,15 +89,9 @@ void key_config_frame(const TitleInput& in) {
       default_key_bindings();
     }
   }
-  draw_rows("KEY CONFIG", rows, 9);
-  for (int i = 0; i < 7; ++i) {
-    draw_key_name(key_bind[key_row_role[i]], 249, 120 + 32 * i);
-    if (i < 4) draw_text(249, 120 + 32 * i, and_arrow[i]);
-  }
 }
 
 void pad_config_frame(const TitleInput& in) {
-  static const char* const rows[4] = {"SHOT", "CHARGE", "DEFAULT", "RETURN"};
   move_cursor(in.up, in.down, 4);
   if (in.shot && title_cursor == 3) {
     play_se(decide_sound);
@@ -124,9 +109,6 @@ void pad_config_frame(const TitleInput& in) {
     mine = in.pad_button;
     if (other == in.pad_button) other = old_button;
   }
-  draw_rows("PAD CONFIG", rows, 4);
-  draw_number(pad_bind[bind_shot] - 3, 249, 120, 1);
-  draw_number(pad_bind[bind_charge] - 3, 249, 152, 1);
 }
 
 void rotation_frame(const TitleInput& in) {
@@ -143,8 +125,41 @@ void rotation_frame(const TitleInput& in) {
     save_rotation();
     title_state = title_config;
     title_cursor = 0;
-    return;
   }
-  draw_picture(150, 0, screen_sprites[screen_pic::rotation_panel]);
-  draw_picture(153 + 191 * (rotation_option > 0 ? 1 : 0), 0, screen_sprites[screen_pic::rotation_light]);
+}
+
+void draw_config_screen() {
+  switch (title_state) {
+    case title_config: {
+      static const char* const rows[4] = {"KEY CONFIG", "PAD CONFIG", "ROTATION", "RETURN"};
+      // The CONFIG menu's rows sit 64 px apart.
+      draw_text(81, 64, "CONFIG");
+      for (int i = 0; i < 4; ++i) draw_text(97, 120 + 64 * i, rows[i]);
+      draw_text(73, 120 + 64 * title_cursor, ">");
+      break;
+    }
+    case title_key_config: {
+      static const char* const rows[9] = {"LEFT", "RIGHT", "UP", "DOWN", "SHOT", "CHARGE", "RESET", "DEFAULT", "RETURN"};
+      static const char* const and_arrow[4] = {"         AND  LEFT", "         AND RIGHT", "         AND    UP",
+                                                "         AND  DOWN"};
+      draw_rows("KEY CONFIG", rows, 9);
+      for (int i = 0; i < 7; ++i) {
+        draw_key_name(key_bind[key_row_role[i]], 249, 120 + 32 * i);
+        if (i < 4) draw_text(249, 120 + 32 * i, and_arrow[i]);
+      }
+      break;
+    }
+    case title_pad_config: {
+      static const char* const rows[4] = {"SHOT", "CHARGE", "DEFAULT", "RETURN"};
+      draw_rows("PAD CONFIG", rows, 4);
+      draw_number(pad_bind[bind_shot] - 3, 249, 120, 1);
+      draw_number(pad_bind[bind_charge] - 3, 249, 152, 1);
+      break;
+    }
+    case title_rotation:
+      draw_picture(150, 0, screen_sprites[screen_pic::rotation_panel]);
+      draw_picture(153 + 191 * (rotation_option > 0 ? 1 : 0), 0, screen_sprites[screen_pic::rotation_light]);
+      break;
+    default: break;
+  }
 }

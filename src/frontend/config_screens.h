@@ -1,6 +1,7 @@
 // The configuration screens hosted by the title: the CONFIG menu, KEY
-// CONFIG, PAD CONFIG and ROTATION. Each runs one frame of its screen:
-// reads the title's inputs for this frame, acts, and draws.
+// CONFIG, PAD CONFIG and ROTATION. Each runs one frame of its screen's
+// logic on the title's inputs for this frame; the drawing follows
+// separately, so the frame that switches screens already shows the new one.
 #pragma once
 
 #include <cstdint>
@@ -38,3 +39,5 @@ void config_menu_frame(const TitleInput& in);
 void key_config_frame(const TitleInput& in);
 void pad_config_frame(const TitleInput& in);
 void rotation_frame(const TitleInput& in);
+// Draws the configuration screen title_state names (nothing for others).
+void draw_config_screen();

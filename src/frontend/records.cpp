@@ -4,8 +4,9 @@
 #include "frontend/records.h"
 
 #include <cstdio>
-#include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "core/game_state.h"
 #include "core/input.h"
@@ -29,11 +30,15 @@ std::string numbered(const char* folder, const char* stem, int d) {
   return game_path(std::string(folder) + "/" + stem + std::to_string(d) + ".dat");
 }
 
+// A settings file is one number; what follows it is never read.
+constexpr size_t value_file_bytes = 4096;
+
 // One integer by the usual formatted-input rules; false leaves *out alone.
 template <typename T>
 bool read_value(const std::string& path, T* out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
+  std::vector<uint8_t> bytes;
+  if (!read_regular_file(path, value_file_bytes, &bytes)) return false;
+  std::istringstream in(std::string(bytes.begin(), bytes.end()));
   T v{};
   if (!(in >> v)) return false;
   *out = v;
@@ -41,7 +46,7 @@ bool read_value(const std::string& path, T* out) {
 }
 
 void write_value(const std::string& path, int32_t v, bool line_end) {
-  FILE* f = std::fopen(path.c_str(), "w");
+  FILE* f = open_regular_file_for_writing(path);
   if (!f) return;
   std::fprintf(f, line_end ? "%d\r\n" : "%d", v);
   std::fclose(f);
@@ -55,6 +60,13 @@ std::string binding_path(const char* stem, int i) {
   if (folder_exists(game_path("Option"))) return game_path("Option" + name);
   if (folder_exists(game_path("option"))) return game_path("option" + name);
   return game_path("Option" + name);
+}
+
+bool all_distinct(const int32_t* values, int count) {
+  for (int a = 0; a < count; ++a)
+    for (int b = a + 1; b < count; ++b)
+      if (values[a] == values[b]) return false;
+  return true;
 }
 
 // File i of the key bindings holds left, right, up, down, shot, charge, reset.
@@ -94,6 +106,11 @@ void load_bindings() {
     int32_t bit = 0;
     if (read_value(binding_path("confPad", i), &bit) && bit >= 4 && bit <= 11) pad_bind[bind_shot + i] = bit;
   }
+  // KEY CONFIG and PAD CONFIG never let two roles share a key or a button;
+  // files that do (edited by hand, or half from an older set) would leave a
+  // role that can never be told apart, so the whole set starts over.
+  if (!all_distinct(key_bind, 7)) default_key_bindings();
+  if (!all_distinct(pad_bind + bind_shot, 2)) default_pad_bindings();
 }
 
 void load_rotation() { read_value(game_path("option/rota.dat"), &rotation_option); }

@@ -5,7 +5,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 
 #include "core/game_state.h"
 #include "core/input.h"
@@ -72,14 +71,12 @@ int list_replays() {
   return static_cast<int>(replay_names.size());
 }
 
-void load_replay(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  size_t got = 0;
-  if (in) {
-    in.read(reinterpret_cast<char*>(replay_buffer), replay_size);
-    got = static_cast<size_t>(in.gcount());
-  }
-  std::memset(replay_buffer + got, missing_byte, replay_size - got);
+bool load_replay(const std::string& path) {
+  std::vector<uint8_t> bytes;
+  const bool read = read_regular_file(path, replay_size, &bytes);
+  if (!bytes.empty()) std::memcpy(replay_buffer, bytes.data(), bytes.size());
+  std::memset(replay_buffer + bytes.size(), missing_byte, replay_size - bytes.size());
+  return read;
 }
 
 std::string replay_file_name() {
@@ -90,18 +87,18 @@ std::string replay_file_name() {
 }
 
 bool save_replay_to(const std::string& path) {
+  // Whatever sits at the name must be a replay we may replace, never a FIFO
+  // or a device the renaming would swallow.
+  if (!regular_file_or_absent(path)) return false;
   // Written beside its final name and renamed into place, so a crash never
   // leaves a cut-off replay.
   const std::string temporary = path + ".part";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(reinterpret_cast<const char*>(replay_buffer), replay_size);
-    out.close();
-    if (!out) {
-      std::remove(temporary.c_str());
-      return false;
-    }
+  FILE* out = open_regular_file_for_writing(temporary);
+  if (!out) return false;
+  const bool written = std::fwrite(replay_buffer, 1, replay_size, out) == replay_size;
+  if (std::fclose(out) != 0 || !written) {
+    std::remove(temporary.c_str());
+    return false;
   }
   if (std::rename(temporary.c_str(), path.c_str()) != 0) {
     std::remove(temporary.c_str());

@@ -16,7 +16,10 @@ void transfer_loadout();
 // This frame's InputBits for the player update (records or plays back).
 int replay_frame_input();
 int list_replays();
-void load_replay(const std::string& path);
+// Fills the whole buffer from the file: its bytes, then the filler 48 (shot
+// and charge held) where it ends. False when it is no readable regular file
+// (every byte is then the filler).
+bool load_replay(const std::string& path);
 void save_replay();
 // The name a replay of the current run is saved under.
 std::string replay_file_name();

@@ -54,15 +54,39 @@ bool main_menu_frame(const TitleInput& in) {
     }
     title_state = item.action;
     title_cursor = 0;
-    return false;
   }
-  draw_picture(140, 5, screen_sprites[screen_pic::title_logo]);
-  for (int i = 0; i < 3; ++i) draw_text(203, 207 + 32 * i, main_items[i].text);
-  draw_text(180, 207 + 32 * title_cursor, ">");
   return false;
 }
 
+// The screen title_state names now, so a frame that switches screens
+// already shows the new one.
+void draw_title_screen() {
+  if (title_state >= title_config) {
+    draw_config_screen();
+    return;
+  }
+  draw_picture(0, 0, screen_sheet("tetlebg.bmp"));
+  draw_picture(0, 0, screen_sheet("tetlebg2.bmp"));
+  if (title_state != title_main) return;
+  draw_picture(140, 5, screen_sprites[screen_pic::title_logo]);
+  for (int i = 0; i < 3; ++i) draw_text(203, 207 + 32 * i, main_items[i].text);
+  draw_text(180, 207 + 32 * title_cursor, ">");
+}
+
 }  // namespace
+
+bool title_frame(const TitleInput& in) {
+  bool leave = false;
+  switch (title_state) {
+    case title_config: config_menu_frame(in); break;
+    case title_rotation: rotation_frame(in); break;
+    case title_key_config: key_config_frame(in); break;
+    case title_pad_config: pad_config_frame(in); break;
+    default: leave = main_menu_frame(in); break;
+  }
+  draw_title_screen();
+  return leave;
+}
 
 void run_title() {
   run_end = RunEnd::None;
@@ -86,10 +110,6 @@ void run_title() {
     if (key != previous_key) in.new_key = key;
     previous_key = key;
 
-    if (title_state < title_config) {
-      draw_picture(0, 0, screen_sheet("tetlebg.bmp"));
-      draw_picture(0, 0, screen_sheet("tetlebg2.bmp"));
-    }
     in.bits = read_input();
     const bool config_keys = title_state == title_key_config || title_state == title_pad_config;
     in.shot = pressed(in.bits, config_keys ? (input_shot | input_charge) : input_shot, held_shot);
@@ -105,13 +125,7 @@ void run_title() {
     in.left = pressed(in.bits, input_left, held_left);
     in.right = pressed(in.bits, input_right, held_right);
 
-    switch (title_state) {
-      case title_config: config_menu_frame(in); break;
-      case title_rotation: rotation_frame(in); break;
-      case title_key_config: key_config_frame(in); break;
-      case title_pad_config: pad_config_frame(in); break;
-      default: leave = main_menu_frame(in); break;
-    }
+    leave = title_frame(in);
 
     if (end_frame() == -1) break;
     if (key_down(key_escape) || quit_requested) {
@@ -119,9 +133,17 @@ void run_title() {
       current_stage = 0;
       break;
     }
-    if (!config_keys && key_down(key_bind[bind_reset]) && title_state != title_main) {
-      title_state = title_main;
-      title_cursor = 0;
+    if (!config_keys && key_down(key_bind[bind_reset])) {
+      // The reset key outweighs a START or END chosen in the same frame:
+      // the title stays, back on its main menu.
+      play_kind = PlayKind::Normal;
+      current_stage = 1;
+      exit_requested = 0;
+      leave = false;
+      if (title_state != title_main) {
+        title_state = title_main;
+        title_cursor = 0;
+      }
     }
     reset_scroll();
     boss_phase = 10;

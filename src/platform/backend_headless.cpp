@@ -42,7 +42,15 @@ class HeadlessBackend final : public Backend {
 std::unique_ptr<Backend> make_headless_backend() { return std::make_unique<HeadlessBackend>(); }
 
 void headless_set_key(int code, bool down) {
-  if (code >= 0 && code < 256) scripted_keys[code] = down ? 1 : 0;
+  if (code < 0 || code >= 256) return;
+  if (down && !scripted_keys[code]) note_key_tap(code);
+  scripted_keys[code] = down ? 1 : 0;
 }
-void headless_clear_keys() { std::memset(scripted_keys, 0, sizeof scripted_keys); }
-void headless_set_pad(const PadState& pad) { scripted_pad = pad; }
+void headless_clear_keys() {
+  std::memset(scripted_keys, 0, sizeof scripted_keys);
+  forget_key_taps();
+}
+void headless_set_pad(const PadState& pad) {
+  note_pad_taps(pad.mask & ~scripted_pad.mask);
+  scripted_pad = pad;
+}

@@ -24,6 +24,27 @@ void audio_callback(void*, Uint8* stream, int len) { mix_audio(reinterpret_cast<
 
 constexpr int stick_dead_zone = 12000;
 
+// A game controller's buttons in the order of pad buttons 1..8.
+constexpr SDL_GameControllerButton controller_buttons[8] = {
+    SDL_CONTROLLER_BUTTON_A,    SDL_CONTROLLER_BUTTON_B,    SDL_CONTROLLER_BUTTON_X,
+    SDL_CONTROLLER_BUTTON_Y,    SDL_CONTROLLER_BUTTON_LEFTSHOULDER, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER,
+    SDL_CONTROLLER_BUTTON_BACK, SDL_CONTROLLER_BUTTON_START};
+
+// A hat position in hundredths of a degree clockwise from up; -1 centred.
+int hat_degrees(Uint8 hat) {
+  switch (hat) {
+    case SDL_HAT_UP: return 0;
+    case SDL_HAT_RIGHTUP: return 4500;
+    case SDL_HAT_RIGHT: return 9000;
+    case SDL_HAT_RIGHTDOWN: return 13500;
+    case SDL_HAT_DOWN: return 18000;
+    case SDL_HAT_LEFTDOWN: return 22500;
+    case SDL_HAT_LEFT: return 27000;
+    case SDL_HAT_LEFTUP: return 31500;
+    default: return -1;
+  }
+}
+
 class SdlBackend final : public Backend {
  public:
   int init(const PlatformOptions& options) override {
@@ -51,6 +72,7 @@ class SdlBackend final : public Backend {
       SDL_CloseAudioDevice(audio_device);
       audio_device = 0;
       set_audio_lock(nullptr, nullptr);
+      set_mixing(false);
     }
     close_pad();
     if (texture_) SDL_DestroyTexture(texture_);
@@ -67,6 +89,7 @@ class SdlBackend final : public Backend {
   int process_messages() override {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+      note_tap(e, controller_, joystick_);
       switch (e.type) {
         case SDL_QUIT: closed_ = true; break;
         case SDL_KEYDOWN:
@@ -125,12 +148,8 @@ class SdlBackend final : public Backend {
     PadState p;
     if (controller_) {
       p.connected = true;
-      static constexpr SDL_GameControllerButton buttons[8] = {
-          SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_B, SDL_CONTROLLER_BUTTON_X,
-          SDL_CONTROLLER_BUTTON_Y, SDL_CONTROLLER_BUTTON_LEFTSHOULDER, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER,
-          SDL_CONTROLLER_BUTTON_BACK, SDL_CONTROLLER_BUTTON_START};
       for (int i = 0; i < 8; ++i)
-        if (SDL_GameControllerGetButton(controller_, buttons[i])) p.mask |= 1u << (4 + i);
+        if (SDL_GameControllerGetButton(controller_, controller_buttons[i])) p.mask |= 1u << (4 + i);
       p.dpad_ok = true;
       p.dpad[0] = SDL_GameControllerGetButton(controller_, SDL_CONTROLLER_BUTTON_DPAD_UP);
       p.dpad[1] = SDL_GameControllerGetButton(controller_, SDL_CONTROLLER_BUTTON_DPAD_DOWN);
@@ -151,8 +170,7 @@ class SdlBackend final : public Backend {
         int ay = SDL_JoystickGetAxis(joystick_, 1);
         add_directions(&p, ay > stick_dead_zone, ax < -stick_dead_zone, ax > stick_dead_zone, ay < -stick_dead_zone);
       }
-      p.hats_ok = true;
-      if (SDL_JoystickNumHats(joystick_) > 0) p.hats[0] = hat_degrees(SDL_JoystickGetHat(joystick_, 0));
+      read_joystick_hats(joystick_, &p);
     }
     return p;
   }
@@ -189,20 +207,6 @@ class SdlBackend final : public Backend {
     if (up) p->mask |= 8u;
   }
 
-  static int hat_degrees(Uint8 hat) {
-    switch (hat) {
-      case SDL_HAT_UP: return 0;
-      case SDL_HAT_RIGHTUP: return 4500;
-      case SDL_HAT_RIGHT: return 9000;
-      case SDL_HAT_RIGHTDOWN: return 13500;
-      case SDL_HAT_DOWN: return 18000;
-      case SDL_HAT_LEFTDOWN: return 22500;
-      case SDL_HAT_LEFT: return 27000;
-      case SDL_HAT_LEFTUP: return 31500;
-      default: return -1;
-    }
-  }
-
   void open_audio() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     SDL_AudioSpec want{}, have{};
@@ -214,6 +218,7 @@ class SdlBackend final : public Backend {
     audio_device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (!audio_device) return;
     set_audio_lock(lock_device, unlock_device);
+    set_mixing(true);
     SDL_PauseAudioDevice(audio_device, 0);
   }
 
@@ -254,5 +259,33 @@ class SdlBackend final : public Backend {
 };
 
 }  // namespace
+
+void note_tap(const SDL_Event& e, SDL_GameController* controller, SDL_Joystick* joystick) {
+  switch (e.type) {
+    case SDL_KEYDOWN:
+      if (!e.key.repeat) note_key_tap(dik_from_scancode(e.key.keysym.scancode));
+      break;
+    case SDL_CONTROLLERBUTTONDOWN:
+      if (!controller || e.cbutton.which != SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller))) break;
+      for (int i = 0; i < 8; ++i)
+        if (e.cbutton.button == controller_buttons[i]) note_pad_taps(1u << (4 + i));
+      break;
+    case SDL_JOYBUTTONDOWN:
+      // A game controller's joystick reports its buttons in its own order;
+      // only a plain joystick's count.
+      if (controller || !joystick || e.jbutton.which != SDL_JoystickInstanceID(joystick)) break;
+      if (e.jbutton.button < 8) note_pad_taps(1u << (4 + e.jbutton.button));
+      break;
+    default: break;
+  }
+}
+
+void read_joystick_hats(SDL_Joystick* joystick, PadState* p) {
+  // Some sticks report their thumb hat as the second or third one; the
+  // game takes the first that is not centred.
+  const int hats = std::min(SDL_JoystickNumHats(joystick), 4);
+  for (int i = 0; i < hats; ++i) p->hats[i] = hat_degrees(SDL_JoystickGetHat(joystick, i));
+  p->hats_ok = true;
+}
 
 std::unique_ptr<Backend> make_sdl_backend() { return std::make_unique<SdlBackend>(); }

@@ -13,3 +13,6 @@ void advance_silently(int ms);
 
 // Back-end hooks that guard the mixer's state against the audio thread.
 void set_audio_lock(void (*lock)(), void (*unlock)());
+// Whether something calls mix_audio (an audio device; tests): only then do
+// streamed voices open a decoder when they start. Off by default.
+void set_mixing(bool on);

@@ -25,6 +25,7 @@ struct Slot {
 std::vector<Slot> slots;
 std::vector<int> free_slots;
 int live_count = 0;
+int file_loads = 0;
 
 int add_slot(std::shared_ptr<const Sheet> sheet, int x, int y, int w, int h) {
   int index;
@@ -58,6 +59,46 @@ Slot* slot_of(int handle) {
   return &s;
 }
 
+// The largest picture we take, a side; the biggest sheet of the game is far
+// below it. A header claiming more is a broken or hostile file.
+constexpr int64_t max_picture_side = 8192;
+// Room for the largest picture at 32 bits a pixel, its headers and palette.
+constexpr size_t max_picture_file_bytes = static_cast<size_t>(max_picture_side * max_picture_side * 4) + 65536;
+
+uint32_t le16(const uint8_t* p) { return p[0] | p[1] << 8; }
+uint32_t le32(const uint8_t* p) { return le16(p) | le16(p + 2) << 16; }
+
+// Whether a Windows bitmap's header describes a picture we take: at most
+// max_picture_side a side, and no more pixels than the file holds data for.
+// Checked before any pixel memory is given out, as a 54-byte file may claim
+// 30000 x 30000.
+bool plausible_bitmap(const std::vector<uint8_t>& b) {
+  if (b.size() < 26 || b[0] != 'B' || b[1] != 'M') return false;
+  const uint32_t data_at = le32(&b[10]);
+  const uint32_t info_size = le32(&b[14]);
+  int64_t w, h, bits;
+  uint32_t compression = 0;
+  if (info_size == 12) {  // the old OS/2 header: 16-bit sizes
+    w = le16(&b[18]);
+    h = le16(&b[20]);
+    bits = le16(&b[24]);
+  } else {
+    if (info_size < 40 || b.size() < 54) return false;
+    w = static_cast<int32_t>(le32(&b[18]));
+    h = static_cast<int32_t>(le32(&b[22]));  // negative: rows top-down
+    bits = le16(&b[28]);
+    compression = le32(&b[30]);
+  }
+  if (h < 0) h = -h;
+  if (w < 1 || h < 1 || w > max_picture_side || h > max_picture_side || bits < 1 || bits > 32) return false;
+  if (data_at >= b.size()) return false;
+  const int64_t data_bytes = static_cast<int64_t>(b.size() - data_at);
+  constexpr uint32_t rle8 = 1, rle4 = 2;
+  if (compression == rle8 || compression == rle4) return w * h <= data_bytes / 2 * 255;  // a run: 2 bytes, <= 255 px
+  const int64_t row_bytes = (w * bits + 31) / 32 * 4;
+  return row_bytes * h <= data_bytes;
+}
+
 std::shared_ptr<Sheet> sheet_from_surface(SDL_Surface* loaded) {
   SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
   if (!s) return nullptr;
@@ -67,7 +108,8 @@ std::shared_ptr<Sheet> sheet_from_surface(SDL_Surface* loaded) {
   sheet->px.resize(static_cast<size_t>(s->w) * s->h);
   SDL_LockSurface(s);
   for (int y = 0; y < s->h; ++y) {
-    const uint32_t* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+    const uint32_t* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) +
+                                                            static_cast<size_t>(y) * static_cast<size_t>(s->pitch));
     for (int x = 0; x < s->w; ++x) {
       uint32_t rgb = row[x] & 0x00FFFFFFu;
       sheet->px[static_cast<size_t>(y) * s->w + x] = rgb == 0x00FF00FFu ? 0u : (rgb | solid_alpha);
@@ -97,11 +139,15 @@ int add_sheet(std::shared_ptr<const Sheet> sheet) {
 }
 
 int load_picture(const std::string& path) {
-  SDL_Surface* loaded = SDL_LoadBMP(path.c_str());
+  std::vector<uint8_t> bytes;
+  bool whole = false;
+  if (!read_regular_file(path, max_picture_file_bytes, &bytes, &whole) || !whole || !plausible_bitmap(bytes)) return -1;
+  SDL_Surface* loaded = SDL_LoadBMP_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
   if (!loaded) return -1;
   std::shared_ptr<Sheet> sheet = sheet_from_surface(loaded);
   SDL_FreeSurface(loaded);
   if (!sheet || sheet->w <= 0 || sheet->h <= 0) return -1;
+  ++file_loads;
   return add_sheet(std::move(sheet));
 }
 
@@ -124,16 +170,14 @@ int cut_picture(int sheet_handle, int x, int y, int w, int h) {
   return add_slot(s->sheet, s->x + x, s->y + y, w, h);
 }
 
-int load_picture_grid(const std::string& path, int count, int per_row, int rows, int w, int h, int* out) {
-  int sheet = load_picture(path);
+int cut_picture_grid(int sheet, int count, int per_row, int rows, int w, int h, int* out) {
   int result = 0;
   for (int i = 0; i < count; ++i) {
     int cx = per_row > 0 ? i % per_row : 0;
     int cy = per_row > 0 ? i / per_row : 0;
-    out[i] = (sheet > 0 && cy < rows) ? cut_picture(sheet, cx * w, cy * h, w, h) : -1;
+    out[i] = cy < rows ? cut_picture(sheet, cx * w, cy * h, w, h) : -1;
     if (out[i] <= 0) result = -1;
   }
-  delete_picture(sheet);
   return result;
 }
 
@@ -166,3 +210,4 @@ bool picture_size(int handle, int* w, int* h) {
 }
 
 int picture_count() { return live_count; }
+int picture_files_loaded() { return file_loads; }

@@ -1,6 +1,7 @@
 // Platform set-up and the calls that go to whichever back end runs.
 #include <SDL.h>
 
+#include <cstring>
 #include <memory>
 
 #include "platform/backend.h"
@@ -14,6 +15,12 @@ std::string root_folder;
 std::string pending_caption = "KORVANE";
 int fullscreen_choice = 0;
 bool close_requested = false;
+
+// Keys and pad buttons that went down since the frame began: a tap shorter
+// than a frame is down and up again before anyone reads the devices, yet
+// counts as down for the frame. Cleared as the next frame's messages come.
+uint8_t key_taps[256];
+uint32_t pad_taps = 0;
 
 Backend& active() {
   // Before platform_init (tests that only draw), behave as headless.
@@ -87,6 +94,8 @@ bool ask_yes_no(const char* caption, const char* text) {
 void set_fullscreen_choice(bool fullscreen) { fullscreen_choice = fullscreen ? 1 : 0; }
 
 int process_messages() {
+  std::memset(key_taps, 0, sizeof key_taps);
+  pad_taps = 0;
   int r = active().process_messages();
   return (r < 0 || close_requested) ? -1 : 0;
 }
@@ -109,13 +118,26 @@ std::string game_root() { return root_folder.empty() ? std::string("./") : root_
 std::string game_path(const std::string& relative) { return game_root() + relative; }
 void set_game_root(const std::string& folder) { root_folder = with_slash(folder); }
 
-void read_keys(uint8_t out[256]) { active().read_keys(out); }
+void read_keys(uint8_t out[256]) {
+  active().read_keys(out);
+  for (int i = 0; i < 256; ++i) out[i] |= key_taps[i];
+}
 
 bool key_down(int code) {
   if (code < 0 || code > 255) return false;
   uint8_t keys[256];
-  active().read_keys(keys);
+  read_keys(keys);
   return keys[code] != 0;
 }
 
-PadState read_pad_state() { return active().read_pad(); }
+PadState read_pad_state() {
+  PadState p = active().read_pad();
+  p.mask |= pad_taps;
+  return p;
+}
+
+void note_key_tap(int code) {
+  if (code > 0 && code < 256) key_taps[code] = 1;
+}
+void note_pad_taps(uint32_t buttons) { pad_taps |= buttons & pad_button_bits; }
+void forget_key_taps() { std::memset(key_taps, 0, sizeof key_taps); }

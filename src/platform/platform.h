@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,19 @@ void set_game_root(const std::string& folder);
 // '?' are special; case-insensitive), sorted by name. Folders, FIFOs and
 // other special files are never listed.
 std::vector<std::string> list_files(const std::string& folder, const std::string& pattern);
+// Every file the game reads or writes (replays, records and settings,
+// pictures, sounds, scripts, screenshots) is opened only when it is a
+// regular file: a FIFO would block the program for good and a device such
+// as /dev/zero never ends.
+// Reads at most max_bytes of a regular file into out; *whole (when given)
+// tells whether that was all of it. False when the path is not a regular
+// file or cannot be read.
+bool read_regular_file(const std::string& path, size_t max_bytes, std::vector<uint8_t>* out, bool* whole = nullptr);
+// Opens a regular file for writing, creating or emptying it; nullptr when
+// the path is anything else or cannot be opened. Close with fclose.
+FILE* open_regular_file_for_writing(const std::string& path);
+// True when nothing is at path yet or a regular file is (what may be replaced).
+bool regular_file_or_absent(const std::string& path);
 // Creates a folder and its parents; true when it exists afterwards.
 bool make_folders(const std::string& folder);
 bool folder_exists(const std::string& folder);
@@ -82,14 +96,15 @@ uint32_t make_colour(int r, int g, int b);
 // sheet's pixels and stay valid until they themselves are deleted.
 int load_picture(const std::string& path);
 int cut_picture(int sheet, int x, int y, int w, int h);
-// Loads a sheet and cuts it into count cells of w x h, per_row cells per row,
-// row-major from the top-left, into out[0..count-1]. The sheet handle itself
-// is released afterwards. Returns 0, or -1 (and fills out with -1) on failure.
-int load_picture_grid(const std::string& path, int count, int per_row, int rows, int w, int h, int* out);
+// Cuts a sheet into count cells of w x h, per_row cells per row, row-major
+// from the top-left, into out[0..count-1]. Returns 0, or -1 when a cell
+// could not be cut (its entry is then invalid).
+int cut_picture_grid(int sheet, int count, int per_row, int rows, int w, int h, int* out);
 void delete_picture(int handle);
 void delete_all_pictures();
 bool picture_size(int handle, int* w, int* h);
 int picture_count();  // live handles, for tests and leak checks
+int picture_files_loaded();  // files read into sheets since the start, for tests
 
 // A picture made in memory from 0x00RRGGBB pixels (magenta transparent).
 int make_picture(int w, int h, const uint32_t* pixels);
@@ -137,7 +152,8 @@ int sound_play_count(int handle);
 // ---------------------------------------------------------------- input
 
 // Key codes are DirectInput scan codes (0x1E = A, 0xC8 = up arrow, ...).
-// Fills 256 bytes: 1 where the key is down.
+// Fills 256 bytes: 1 where the key is down, or went down since the frame
+// began (process_messages), even if it is up again by now.
 void read_keys(uint8_t out[256]);
 bool key_down(int code);
 
@@ -149,9 +165,13 @@ struct PadState {
   bool dpad[4] = {};      // d-pad up, down, left, right
   bool dpad_ok = false;   // the d-pad query succeeded
 };
+// The first joypad; like the keys, a button that went down since the frame
+// began counts as down.
 PadState read_pad_state();
 
 // Headless input, set by the program (tests, the autopilot's stand-ins).
+// A key or button set down counts as down until the frame ends even when set
+// up again; headless_clear_keys forgets every key, taps included.
 void headless_set_key(int code, bool down);
 void headless_clear_keys();
 void headless_set_pad(const PadState& pad);

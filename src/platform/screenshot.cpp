@@ -8,7 +8,7 @@
 
 bool save_screenshot(const std::string& path) {
   std::vector<png_byte> row(screen_w * 3);
-  FILE* f = std::fopen(path.c_str(), "wb");
+  FILE* f = open_regular_file_for_writing(path);
   if (!f) return false;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png ? png_create_info_struct(png) : nullptr;

@@ -15,8 +15,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -93,18 +91,27 @@ struct Decoder {
     if (convert) SDL_AudioStreamClear(convert);
   }
 
+  // Decodes up to 'bytes' bytes of 16-bit samples; 0 at the end. A damaged
+  // stretch of the file (a lost page, a broken packet) is stepped over, so
+  // the track plays on after it instead of ending there; a file damaged
+  // past this many reports in a row counts as ended.
+  long decode(char* out, int bytes) {
+    constexpr int damage_reports_in_a_row = 64;
+    for (int i = 0; i < damage_reports_in_a_row; ++i) {
+      int bitstream = 0;
+      const long got = ov_read(&vf, out, bytes, SDL_BYTEORDER == SDL_BIG_ENDIAN, 2, 1, &bitstream);
+      if (got >= 0) return got;
+    }
+    return 0;
+  }
+
   // Appends up to 'want' stereo frames to out; returns frames added, 0 at the end.
   int read(int16_t* out, int want) {
     if (!open) return 0;
-    if (!convert) {
-      int bitstream = 0;
-      long bytes = ov_read(&vf, reinterpret_cast<char*>(out), want * 4, SDL_BYTEORDER == SDL_BIG_ENDIAN, 2, 1, &bitstream);
-      return bytes > 0 ? static_cast<int>(bytes / 4) : 0;
-    }
+    if (!convert) return static_cast<int>(decode(reinterpret_cast<char*>(out), want * 4) / 4);
     while (SDL_AudioStreamAvailable(convert) < want * 4) {
       char chunk[4096];
-      int bitstream = 0;
-      long bytes = ov_read(&vf, chunk, sizeof chunk, SDL_BYTEORDER == SDL_BIG_ENDIAN, 2, 1, &bitstream);
+      const long bytes = decode(chunk, sizeof chunk);
       if (bytes <= 0) {
         SDL_AudioStreamFlush(convert);
         break;
@@ -143,6 +150,7 @@ std::vector<int> free_sounds;
 SoundLoad load_mode = SoundLoad::Decoded;
 uint64_t play_order = 0;
 double silent_ms_carry = 0.0;
+bool mixing = false;  // a device pulls mix_audio: streamed voices decode as they play
 
 void no_lock() {}
 void (*lock_audio)() = no_lock;
@@ -162,11 +170,13 @@ SoundSlot* slot_of(int handle) {
   return (s.live && s.generation == generation) ? &s : nullptr;
 }
 
-bool read_file(const std::string& path, std::vector<uint8_t>* bytes) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  bytes->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !bytes->empty();
+// Far above any effect or track of the game (the longest track is under
+// 2 MB): a bigger file is refused rather than read into memory.
+constexpr size_t max_sound_file_bytes = 64u << 20;
+
+bool read_sound_file(const std::string& path, std::vector<uint8_t>* bytes) {
+  bool whole = false;
+  return read_regular_file(path, max_sound_file_bytes, bytes, &whole) && whole && !bytes->empty();
 }
 
 bool ends_with_ci(const std::string& s, const char* tail) {
@@ -192,10 +202,13 @@ bool convert_pcm(const SDL_AudioSpec& spec, const Uint8* buf, Uint32 len, std::v
 }
 
 std::shared_ptr<SoundData> load_wav(const std::string& path) {
+  std::vector<uint8_t> file;
+  if (!read_sound_file(path, &file)) return nullptr;
   SDL_AudioSpec spec;
   Uint8* buf = nullptr;
   Uint32 len = 0;
-  if (!SDL_LoadWAV(path.c_str(), &spec, &buf, &len)) return nullptr;
+  if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1, &spec, &buf, &len))
+    return nullptr;
   auto data = std::make_shared<SoundData>();
   bool ok = convert_pcm(spec, buf, len, &data->pcm);
   SDL_FreeWAV(buf);
@@ -206,7 +219,7 @@ std::shared_ptr<SoundData> load_wav(const std::string& path) {
 
 std::shared_ptr<SoundData> load_ogg(const std::string& path, bool streamed) {
   auto data = std::make_shared<SoundData>();
-  if (!read_file(path, &data->ogg)) return nullptr;
+  if (!read_sound_file(path, &data->ogg)) return nullptr;
   Decoder probe;
   if (!probe.start(&data->ogg)) return nullptr;
   ogg_int64_t total = ov_pcm_total(&probe.vf, -1);
@@ -233,6 +246,7 @@ std::shared_ptr<SoundData> load_ogg(const std::string& path, bool streamed) {
 void mix_voice(const SoundData& d, Voice& v, float gain, int32_t* acc, int frames) {
   int done = 0;
   int16_t scratch[2048 * 2];
+  bool rewound = false;
   while (done < frames && v.active) {
     int want = frames - done;
     const int16_t* src;
@@ -250,15 +264,19 @@ void mix_voice(const SoundData& d, Voice& v, float gain, int32_t* acc, int frame
       src = scratch;
     }
     if (got <= 0) {
-      if (v.loop && d.frames > 0) {
+      // A looping track starts again, unless it has just done so and gave
+      // nothing: that one stops, rather than spin here with the device locked.
+      if (v.loop && d.frames > 0 && !rewound) {
         v.pos = 0;
         if (v.decoder) v.decoder->rewind();
+        rewound = true;
         continue;
       }
       v.active = false;
       v.decoder.reset();
       break;
     }
+    rewound = false;
     for (int i = 0; i < got * 2; ++i) acc[done * 2 + i] += static_cast<int32_t>(src[i] * gain);
     done += got;
     v.pos += got;
@@ -266,6 +284,11 @@ void mix_voice(const SoundData& d, Voice& v, float gain, int32_t* acc, int frame
 }
 
 }  // namespace
+
+void set_mixing(bool on) {
+  AudioLock lock;
+  mixing = on;
+}
 
 void set_audio_lock(void (*lock)(), void (*unlock)()) {
   lock_audio = lock ? lock : no_lock;
@@ -348,7 +371,7 @@ void play_sound(int handle, bool loop) {
     if (!s) return;
     data = s->data;
   }
-  if (data->streamed && !platform_headless()) {
+  if (data->streamed && mixing) {
     decoder = std::make_unique<Decoder>();
     if (!decoder->start(&data->ogg)) return;
   }

@@ -34,6 +34,7 @@ constexpr EffectKind effect_kinds[9] = {
 constexpr int32_t emitter_last_age = 15;
 
 bool is_emitter(int32_t kind) { return kind >= 100 && kind <= 102; }
+bool is_known_effect(int32_t kind) { return (kind >= 0 && kind <= 8) || is_emitter(kind); }
 
 GameObject* add_effect(ObjectList& list, int32_t kind, int32_t x, int32_t y, int32_t angle, int32_t speed,
                        int32_t delay) {
@@ -98,7 +99,6 @@ void animate_effect(GameObject& e) {
     if (e.tick % 8 == 0) spawn_effect(0, effect_list, e.x, e.y, 0, 0, e.kind - 100, 0);
     return;
   }
-  if (e.kind < 0 || e.kind > 8) return;
   const EffectKind& k = effect_kinds[e.kind];
   if (e.tick > k.step) {
     ++e.age;
@@ -109,9 +109,7 @@ void animate_effect(GameObject& e) {
 }
 
 int32_t last_age(int32_t kind) {
-  if (is_emitter(kind)) return emitter_last_age;
-  if (kind < 0 || kind > 8) return 0;
-  return effect_kinds[kind].last_age;
+  return is_emitter(kind) ? emitter_last_age : effect_kinds[kind].last_age;
 }
 
 int32_t clamp_between(int32_t v, int32_t lo, int32_t hi) { return v < lo ? lo : (v > hi ? hi : v); }
@@ -172,6 +170,14 @@ void spawn_popup(PopupList& list, int32_t x, int32_t y, int32_t label, int32_t h
 
 void update_effects() {
   for (GameObject* e = effect_list.head; e;) {
+    if (!is_known_effect(e->kind)) {
+      // Nothing would ever age it: it goes at once rather than living on
+      // unseen until the stage ends.
+      GameObject* next = e->next;
+      unlink_object(effect_list, e);
+      e = next;
+      continue;
+    }
     if (e->state == 1 && --e->delay < 0) {
       if (e->kind >= 0 && e->kind <= 8) {
         e->hit_w[0] = effect_kinds[e->kind].offset_w;

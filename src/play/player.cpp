@@ -88,8 +88,6 @@ bool run_death_sequence() {
 int32_t steer_and_move(int input) {
   const int h = (input & 0x04) ? 1 : (input & 0x02) ? -1 : 0;
   const int v = (input & 0x08) ? -1 : (input & 0x01) ? 1 : 0;
-  lean() = std::clamp(lean(), -20, 20);
-  bank() = std::clamp(bank(), -20, 20);
   int32_t aim = 1024;
   if (v == 0) {
     if (h == 0) {
@@ -108,6 +106,10 @@ int32_t steer_and_move(int input) {
     bank() -= 1;
     relax(lean());
   }
+  // Clamped after the step: the renderer knows only +-20 as the full pose,
+  // and a held direction must keep showing it.
+  lean() = std::clamp(lean(), -20, 20);
+  bank() = std::clamp(bank(), -20, 20);
 
   const int32_t base = move_factor * 5400 / 100;
   const int32_t divisor = (h != 0 && v != 0) ? 141 : 100;

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# The command line tells the truth: bad values and unusable files are refused
+# with exit status 2 and a message, a replay that cannot be recorded ends the
+# program with status 1, a screenshot that cannot be written is reported
+# once, and a direct normal run records the player's rotation setting.
+set -u
+exe="$1"
+root="$(mktemp -d)"
+trap 'rm -rf "$root"' EXIT
+ln -s "$(dirname "$exe")/data" "$root/data"
+mkfifo "$root/fifo"
+touch "$root/plain"
+failures=0
+fail() { echo "FAIL: $1"; failures=$((failures + 1)); }
+
+# expect STATUS PATTERN ARGS...: the program ends with STATUS and says PATTERN.
+expect() {
+  local status="$1" pattern="$2"
+  shift 2
+  timeout 60 "$exe" --headless "$@" >/dev/null 2>"$root/err"
+  local got=$?
+  if [ "$got" -ne "$status" ] || ! grep -q -- "$pattern" "$root/err"; then
+    fail "$* -> status $got (want $status and \"$pattern\"): $(head -1 "$root/err")"
+  else
+    echo "ok: $*"
+  fi
+}
+
+expect 2 "cannot read the replay" --root "$root" --play-replay "$root/missing.rpy"
+expect 2 "cannot read the replay" --root "$root" --play-replay "$root/fifo"
+expect 2 "cannot read the replay" --root "$root" --play-replay "$root"
+expect 2 "--frames needs a whole number from 1" --frames 0
+expect 2 "--frames needs a whole number from 1" --frames -5
+expect 2 "--frames needs a whole number from 1" --frames 99999999999999999999
+expect 2 "--frames needs a whole number from 1" --frames 12x
+expect 2 "--root needs an existing folder" --root ""
+expect 2 "--root needs an existing folder" --root "$root/nowhere"
+expect 2 "--root needs an existing folder" --root "$root/plain"
+expect 2 "--invincible runs write no replay" --root "$root" --normal --invincible --record "$root/x.rpy"
+expect 1 "cannot write the replay" --root "$root" --normal --frames 5 --record "$root/nowhere/x.rpy"
+expect 1 "cannot write the replay" --root "$root" --normal --frames 5 --record "$root/fifo"
+expect 1 "cannot write the replay" --root "$root" --normal --frames 5 --record "$root"
+
+# A screenshot folder that does not exist: the run goes on, told once.
+timeout 60 "$exe" --headless --root "$root" --stage 1 --frames 8 --screenshot-every 2 \
+  --screenshot-dir "$root/nowhere" >/dev/null 2>"$root/err"
+status=$?
+told=$(grep -c "cannot write the screenshot" "$root/err")
+if [ "$status" -ne 0 ] || [ "$told" -ne 1 ]; then fail "screenshots: status $status, told $told times"; else echo "ok: screenshots told once"; fi
+
+# The rotation setting of option/rota.dat is byte 36 of a direct run's replay.
+mkdir -p "$root/option"
+for setting in 1 0; do
+  printf '%s' "$setting" > "$root/option/rota.dat"
+  timeout 60 "$exe" --headless --root "$root" --normal --frames 10 --record "$root/r.rpy" >/dev/null 2>&1
+  byte=$(od -An -tu1 -j36 -N1 "$root/r.rpy" | tr -d ' ')
+  if [ "$byte" != "$setting" ]; then fail "rotation $setting recorded as $byte"; else echo "ok: rotation $setting recorded"; fi
+done
+exit $failures
