@@ -277,9 +277,11 @@ void stage2data(cairo_t* cr) {
     if (s <= 3) paint_block(c, w, h, far_row, 200 + s, 0);
     else if (s <= 9) paint_block(c, w, h, middle_row, 210 + s, 0);
     else if (s <= 13) paint_block(c, w, h, low_blocks, 220 + s, 0);
-    else if (s <= 19) paint_block(c, w, h, towers, 230 + s, s <= 15 ? 0 : s <= 17 ? 1 : 2);
-    else if (s <= 27) paint_block(c, w, h, rooftops, 240 + s, s <= 22 ? 0 : s <= 24 ? 1 : 2);
-    else if (s <= 35) paint_block(c, w, h, near_rooftops, 250 + s, s <= 30 ? 0 : s <= 32 ? 1 : 2);
+    // The sprites both phases use (16-17, 23-24, 31-32) stand whole; the
+    // later phase's own ones are damaged.
+    else if (s <= 19) paint_block(c, w, h, towers, 230 + s, s <= 17 ? 0 : s - 17);
+    else if (s <= 27) paint_block(c, w, h, rooftops, 240 + s, s <= 24 ? 0 : s == 25 ? 1 : 2);
+    else if (s <= 35) paint_block(c, w, h, near_rooftops, 250 + s, s <= 32 ? 0 : s == 33 ? 1 : 2);
     else if (s == 36) paint_lamp(c, w, h);
     else if (s == 37) paint_rubble_fire(c, w, h, 237, 26);
     else paint_rubble_fire(c, w, h, 238, 24);

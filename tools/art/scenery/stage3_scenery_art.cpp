@@ -95,6 +95,10 @@ void paint_horizon_piece(cairo_t* cr, double h, int sprite) {
 // A machine of the base on the horizon, one frame of four.
 void paint_machine(cairo_t* cr, double w, double h, int kind, int frame) {
   const double base = h - 1, cx = w / 2;
+  // Smaller than the hangars they stand before.
+  cairo_translate(cr, cx, base);
+  cairo_scale(cr, 0.72, 0.72);
+  cairo_translate(cr, -cx, -base);
   const Rgb steel = far(hex(0x6a6a64)), light = far(hex(0xd0ccc0)), dark = far(hex(0x3a3a36));
   if (kind == 0) {
     // Radar dish turning on its pylon: seen face on, turning, edge on, back.
