@@ -54,7 +54,7 @@ void fire_wing_guns(GameObject& e) {
   if (!hard_plus() || !on_period(e.counter, fire_interval_c(12))) return;
   for (int32_t across : {-frames::gun_across, frames::gun_across}) {
     const Point gun = turned(heading(e), across, 0, e.x, e.y);
-    fire_bullet({.kind = 1, .angle = heading(e), .base = 3200, .x = gun.x, .y = gun.y, .safe = 1});
+    fire_bullet({.kind = 1, .angle = heading(e), .base = 3200, .x = gun.x, .y = gun.y, .safe = true});
   }
 }
 

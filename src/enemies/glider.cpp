@@ -63,7 +63,7 @@ void fire_volley(GameObject& e) {
   const int32_t step = volley_step(e)++;
   if (hard_plus() ? step % 2 != 0 : step != 2) return;
   const Point gun = turned(e.angle, frames::gun_across, frames::gun_along, e.x, e.y);
-  fire_bullet({.kind = 0, .angle = volley_aim(e) + (step - 2) * 32, .base = 2800, .x = gun.x, .y = gun.y, .safe = 1});
+  fire_bullet({.kind = 0, .angle = volley_aim(e) + (step - 2) * 32, .base = 2800, .x = gun.x, .y = gun.y, .safe = true});
 }
 
 void shadow(GameObject& e) {

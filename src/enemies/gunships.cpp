@@ -120,10 +120,10 @@ void fire(GameObject& e, const GunshipModel& m, Point pivot) {
     if (!in_range || !on_period(e.counter, fire_interval_b(44))) return;
     const Point muzzle = ahead(gun, frames::heavy_muzzle_ahead, pivot.x, pivot.y);
     for (int32_t spread : {-80, 0, 80})
-      fire_bullet({.kind = 10, .angle = gun + spread, .base = 2400, .x = muzzle.x, .y = muzzle.y, .safe = 1});
+      fire_bullet({.kind = 10, .angle = gun + spread, .base = 2400, .x = muzzle.x, .y = muzzle.y, .safe = true});
     if (hard_plus())
       for (int32_t spread : {-40, 40})
-        fire_bullet({.kind = 10, .angle = gun + spread, .base = 1200, .x = muzzle.x, .y = muzzle.y, .safe = 1});
+        fire_bullet({.kind = 10, .angle = gun + spread, .base = 1200, .x = muzzle.x, .y = muzzle.y, .safe = true});
     return;
   }
   // Three shots, one every second frame.
@@ -134,7 +134,7 @@ void fire(GameObject& e, const GunshipModel& m, Point pivot) {
   if (volley_left(e) <= 0) return;
   if (volley_wait(e) == 0) {
     const Point muzzle = ahead(gun, frames::gunship_muzzle_ahead, pivot.x, pivot.y);
-    fire_bullet({.kind = 1, .angle = gun, .base = 3400, .x = muzzle.x, .y = muzzle.y, .safe = 1});
+    fire_bullet({.kind = 1, .angle = gun, .base = 3400, .x = muzzle.x, .y = muzzle.y, .safe = true});
     --volley_left(e);
     volley_wait(e) = 2;
   }

@@ -160,9 +160,9 @@ void sweep_turret(GameObject& e, Point pivot) {
         // Hard and insane fire a short line of three at falling speeds.
         if (hard_plus()) {
           for (int32_t base : {3200, 3100, 3000})
-            fire_bullet({.kind = 22, .angle = t, .base = base, .x = muzzle.x, .y = muzzle.y, .safe = 1});
+            fire_bullet({.kind = 22, .angle = t, .base = base, .x = muzzle.x, .y = muzzle.y, .safe = true});
         } else {
-          fire_bullet({.kind = 22, .angle = t, .base = 2400, .x = muzzle.x, .y = muzzle.y, .safe = 1});
+          fire_bullet({.kind = 22, .angle = t, .base = 2400, .x = muzzle.x, .y = muzzle.y, .safe = true});
         }
       }
       if (t == bottom) sweep(e) = sweeping_back;
@@ -183,7 +183,7 @@ void aim_gun(GameObject& e, Point pivot) {
   gun_angle(e) = turn_toward(4, wanted, gun_angle(e));
   if (phase(e) <= holding && on_period(e.counter, fire_interval_a(40))) {
     const Point muzzle = ahead(gun_angle(e), frames::gunner_muzzle_ahead, pivot.x, pivot.y);
-    fire_bullet({.kind = 15, .angle = gun_angle(e), .base = 4400, .x = muzzle.x, .y = muzzle.y, .safe = 1});
+    fire_bullet({.kind = 15, .angle = gun_angle(e), .base = 4400, .x = muzzle.x, .y = muzzle.y, .safe = true});
   }
 }
 

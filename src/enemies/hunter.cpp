@@ -47,7 +47,7 @@ void fire_pair(GameObject& e) {
   const int32_t base = hard_plus() ? 2800 : 2400;
   for (int32_t across : {-frames::gun_across, frames::gun_across}) {
     const Point gun = turned(e.angle, across, frames::gun_along, e.x, e.y);
-    fire_bullet({.kind = 2, .angle = e.angle, .base = base, .x = gun.x, .y = gun.y, .safe = 1});
+    fire_bullet({.kind = 2, .angle = e.angle, .base = base, .x = gun.x, .y = gun.y, .safe = true});
   }
 }
 

@@ -32,10 +32,10 @@ void fire_fan(GameObject& e) {
   const int32_t aim = aim_at_player(muzzle.x, muzzle.y);
   const int32_t spread = hard_plus() ? 30 : 15;
   for (int32_t side : {-1, 0, 1})
-    fire_bullet({.kind = 21, .angle = aim + side * spread, .base = 2100, .x = muzzle.x, .y = muzzle.y, .safe = 1});
+    fire_bullet({.kind = 21, .angle = aim + side * spread, .base = 2100, .x = muzzle.x, .y = muzzle.y, .safe = true});
   if (hard_plus())
     for (int32_t side : {-1, 1})
-      fire_bullet({.kind = 20, .angle = aim + side * 15, .base = 1800, .x = muzzle.x, .y = muzzle.y, .safe = 1});
+      fire_bullet({.kind = 20, .angle = aim + side * 15, .base = 1800, .x = muzzle.x, .y = muzzle.y, .safe = true});
 }
 
 void live(GameObject& e) {

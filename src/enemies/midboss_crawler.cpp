@@ -47,6 +47,11 @@ struct CrawlerModel {
   bool stage4;
 };
 
+Point arm_tip(GameObject& e) {
+  const Point pivot{e.x + px(frames::arm_dx), e.y + px(frames::arm_dy)};
+  return ahead(arm_angle(e), frames::arm_length + arm_out(e), pivot.x, pivot.y);
+}
+
 void start(GameObject& e) {
   e.hp = e.work_d = e.score = 9000;
   e.multiplier = 8;
@@ -64,7 +69,8 @@ void start(GameObject& e) {
   e.angle = 512;
   set_part(e, frames::hull_part, frames::hull_frame, 512, {0, 0});
   set_part(e, frames::arm_part, frames::arm_frame, level, {px(frames::arm_dx), px(frames::arm_dy)});
-  set_part(e, frames::tip_part, frames::tip_frame, level, {0, 0});
+  const Point tip = arm_tip(e);
+  set_part(e, frames::tip_part, frames::tip_frame, level, {tip.x - e.x, tip.y - e.y});
   set_part(e, frames::fan_part, frames::fan_frame, 0, {px(frames::fan_dx), px(frames::fan_dy)});
   e.state = 2;
 }
@@ -123,7 +129,7 @@ void fire_fan_volley(GameObject& e) {
   const int32_t c = fan(e);
   const int32_t x = e.x + px(frames::fan_dx), y = e.y + px(frames::fan_dy);
   auto shot = [&](int32_t kind, int32_t angle, int32_t base) {
-    fire_bullet({.kind = kind, .angle = angle, .base = base, .x = x, .y = y, .safe = 0});
+    fire_bullet({.kind = kind, .angle = angle, .base = base, .x = x, .y = y, .safe = false});
   };
   if (hard_plus()) {
     shot(1, 496 - c, 3200 - 10 * c);
@@ -148,11 +154,6 @@ void run_fan(GameObject& e, const CrawlerModel& m) {
   fan(e) += 2;
 }
 
-Point arm_tip(GameObject& e) {
-  const Point pivot{e.x + px(frames::arm_dx), e.y + px(frames::arm_dy)};
-  return ahead(arm_angle(e), frames::arm_length + arm_out(e), pivot.x, pivot.y);
-}
-
 void fire_from_arm(GameObject& e, const CrawlerModel& m) {
   if (m.stage4) {
     if (arm_time(e) % 2 == 0)
@@ -163,7 +164,7 @@ void fire_from_arm(GameObject& e, const CrawlerModel& m) {
   // Easy and normal fire the first five bars of each raise only.
   if (!hard_plus() && bars_fired(e) >= 5) return;
   const Point tip = arm_tip(e);
-  fire_bullet({.kind = 45, .angle = 512, .base = hard_plus() ? 4400 : 3900, .x = tip.x, .y = tip.y, .safe = 1});
+  fire_bullet({.kind = 45, .angle = 512, .base = hard_plus() ? 4400 : 3900, .x = tip.x, .y = tip.y, .safe = true});
   ++bars_fired(e);
 }
 

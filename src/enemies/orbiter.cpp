@@ -107,7 +107,7 @@ void burst(GameObject& e) {
   const int32_t base = hard_plus() ? 2000 : 1200;
   const int32_t y = e.y - px(frames::ring_drop_px);
   for (int32_t a : {85, 256, 427, 597, 768, 939})
-    fire_bullet({.kind = 0, .angle = a, .base = base, .x = e.x, .y = y, .safe = 0});
+    fire_bullet({.kind = 0, .angle = a, .base = base, .x = e.x, .y = y, .safe = false});
 }
 
 }  // namespace

@@ -43,8 +43,8 @@ void fire_pods(GameObject& e) {
   if (e.counter % std::max(fire_interval_c(8), 1) != 2) return;
   const Point upper = turned(e.angle, -frames::gun_across, 0, e.x, e.y);
   const Point lower = turned(e.angle, frames::gun_across, 0, e.x, e.y);
-  fire_bullet({.kind = 12, .angle = e.angle + 256, .base = 2300, .x = upper.x, .y = upper.y, .safe = 1});
-  fire_bullet({.kind = 12, .angle = e.angle + 768, .base = 2300, .x = lower.x, .y = lower.y, .safe = 1});
+  fire_bullet({.kind = 12, .angle = e.angle + 256, .base = 2300, .x = upper.x, .y = upper.y, .safe = true});
+  fire_bullet({.kind = 12, .angle = e.angle + 768, .base = 2300, .x = lower.x, .y = lower.y, .safe = true});
 }
 
 void live(GameObject& e) {
