@@ -31,10 +31,8 @@ void start(GameObject& e) {
     e.x = px(380);
     param = 6;
   }
-  e.hp = e.score = 30;
-  e.scale = 100;
+  start_defaults(e, 30);
   e.hit_w[0] = e.hit_h[0] = 17;
-  e.counter = e.tick = e.frame = e.state_timer = e.delay = 0;
   if (param < 100) {
     phase(e) = diving;
     heading(e) = 384;

@@ -81,3 +81,26 @@ void run_kind(GameObject& e, Start&& start, Live&& live, Die&& die) {
   else if (e.state == 3)
     die(e);
 }
+
+// The defaults of a kind's first update: hit points and an equal score, full
+// scale (drawn, shot and touching), and the counters and delay at 0.
+inline void start_defaults(GameObject& e, int32_t hp) {
+  e.hp = e.score = hp;
+  e.scale = 100;
+  e.counter = e.tick = e.frame = e.state_timer = e.delay = 0;
+}
+
+// Speed +1 on every second frame of the counter, up to `top`.
+inline void speed_up_every_second_frame(GameObject& e, int32_t top) {
+  if (e.counter % 2 == 0 && e.speed < top) ++e.speed;
+}
+
+// Braking before a charge: the speed falls by one when `brake_now`; once it
+// is 0 the heading turns on the craft and the charge may begin (true).
+inline bool brake_and_aim(GameObject& e, int32_t& heading, bool brake_now = true) {
+  if (brake_now) --e.speed;
+  if (e.speed > 0) return false;
+  e.speed = 0;
+  heading = aim_at_player(e);
+  return true;
+}

@@ -39,11 +39,9 @@ void start(GameObject& e) {
   heading(e) = wrap_angle(e.angle);
   e.speed = 28;
   e.angle = after_stage1() ? nose_down : 512;
-  e.hp = e.score = 40;
-  e.scale = 100;
+  start_defaults(e, 40);
   e.hit_w[0] = 39;
   e.hit_h[0] = 11;
-  e.counter = e.tick = e.frame = e.state_timer = e.delay = 0;
   phase(e) = gliding;
   frames_on_screen(e) = 0;
   volley_step(e) = volley_done;
@@ -106,7 +104,7 @@ void live(GameObject& e) {
       break;
     default:  // leaving
       heading(e) = turn_toward(4, leave_heading(e), heading(e));
-      if (e.counter % 2 == 0 && e.speed < 40) ++e.speed;
+      speed_up_every_second_frame(e, 40);
       break;
   }
   fly(e, heading(e));

@@ -45,11 +45,10 @@ void start(GameObject& e) {
   retreating(e) = param & 1;
   heading(e) = wrap_angle(param);
   e.speed = 50;
-  e.hp = e.work_d = e.score = 100;
-  e.scale = 100;
+  start_defaults(e, 100);
+  e.work_d = 100;
   e.hit_w[0] = 12;
   e.hit_h[0] = 28;
-  e.counter = e.tick = e.frame = e.state_timer = e.delay = 0;
   phase(e) = entering;
   gun_angle(e) = 512;
   volley_left(e) = 0;
@@ -97,17 +96,13 @@ void move(GameObject& e, const GunshipModel& m) {
       break;
     case leaving:
       heading(e) = turn_toward(6, 512, heading(e));
-      if (e.counter % 2 == 0 && e.speed < 60) ++e.speed;
+      speed_up_every_second_frame(e, 60);
       break;
     case retreat_braking:
-      if (--e.speed <= 0) {
-        e.speed = 0;
-        heading(e) = aim_at_player(e);
-        phase(e) = ramming;
-      }
+      if (brake_and_aim(e, heading(e))) phase(e) = ramming;
       break;
     default:  // ramming
-      if (e.counter % 2 == 0 && e.speed < 60) ++e.speed;
+      speed_up_every_second_frame(e, 60);
       break;
   }
   fly(e, heading(e));

@@ -53,12 +53,11 @@ void start(GameObject& e, const HeavyModel& m) {
   }
   const int32_t param = e.angle;
   retreating(e) = param & 1;
-  e.hp = e.work_d = e.score = 600;
+  start_defaults(e, 600);
+  e.work_d = 600;
   e.multiplier = 8;
-  e.scale = 100;
   e.hit_w[0] = 18;
   e.hit_h[0] = 34;
-  e.counter = e.tick = e.frame = e.state_timer = e.delay = 0;
   phase(e) = entering;
   sweep(e) = idle;
   e.angle = upright;
@@ -115,7 +114,7 @@ void move(GameObject& e, const HeavyModel& m) {
           enter_holding(e);
         }
       } else {
-        if (e.counter % 2 == 0 && e.speed < 24) ++e.speed;
+        speed_up_every_second_frame(e, 24);
         heading(e) = turn_toward(4, aim_at_player(e), heading(e));
         if (e.counter >= 80) enter_holding(e);
       }
@@ -125,15 +124,10 @@ void move(GameObject& e, const HeavyModel& m) {
       if (e.counter > 320) phase(e) = braking;
       break;
     case braking:
-      if (e.counter % 2 == 0) --e.speed;
-      if (e.speed <= 0) {
-        e.speed = 0;
-        heading(e) = aim_at_player(e);
-        phase(e) = charging;
-      }
+      if (brake_and_aim(e, heading(e), e.counter % 2 == 0)) phase(e) = charging;
       break;
     default:  // charging
-      if (e.counter % 2 == 0 && e.speed < 60) ++e.speed;
+      speed_up_every_second_frame(e, 60);
       if (e.angle > upright) e.angle = std::max(upright, e.angle - 2);
       break;
   }

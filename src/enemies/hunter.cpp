@@ -31,10 +31,8 @@ void start(GameObject& e) {
   time_limit(e) = e.angle;
   heading(e) = e.angle = aim_at_player(e);
   e.speed = 48;
-  e.hp = e.score = 240;
-  e.scale = 100;
+  start_defaults(e, 240);
   e.hit_w[0] = e.hit_h[0] = 35;
-  e.counter = e.tick = e.frame = e.state_timer = e.delay = 0;
   phase(e) = approaching;
   e.state = 2;
 }

@@ -19,10 +19,8 @@ int32_t& homing(GameObject& e) { return e.work_i[0]; }
 void start(GameObject& e) {
   e.angle = wrap_angle(e.angle);  // the map's heading; `angle` is its heading throughout
   e.speed = 16;
-  e.hp = e.score = 100;
-  e.scale = 100;
+  start_defaults(e, 100);
   e.hit_w[0] = e.hit_h[0] = 16;
-  e.counter = e.tick = e.frame = e.state_timer = e.delay = 0;
   homing(e) = 1;
   e.state = 2;
 }

@@ -53,12 +53,12 @@ Point arm_tip(GameObject& e) {
 }
 
 void start(GameObject& e) {
-  e.hp = e.work_d = e.score = 9000;
+  start_defaults(e, 9000);
+  e.work_d = 9000;
   e.multiplier = 8;
-  e.scale = 100;
   e.hit_w[0] = 85;
   e.hit_h[0] = 40;
-  e.counter = e.tick = e.frame = e.state_timer = e.delay = e.speed = 0;
+  e.speed = 0;
   came_from_above(e) = e.y < 0;
   phase(e) = entering;
   heading(e) = 512;
@@ -94,7 +94,7 @@ Point leg_target(GameObject& e, const CrawlerModel& m) {
 void move(GameObject& e, const CrawlerModel& m) {
   switch (phase(e)) {
     case entering:
-      if (e.counter % 2 == 0 && e.speed < 24) ++e.speed;
+      speed_up_every_second_frame(e, 24);
       heading(e) = turn_toward(4, aim_at_player(e), heading(e));
       if (e.counter >= 40) phase(e) = circling;
       break;
@@ -106,14 +106,10 @@ void move(GameObject& e, const CrawlerModel& m) {
       break;
     }
     case braking:
-      if (--e.speed <= 0) {
-        e.speed = 0;
-        heading(e) = aim_at_player(e);
-        phase(e) = ramming;
-      }
+      if (brake_and_aim(e, heading(e))) phase(e) = ramming;
       break;
     default:  // ramming
-      if (e.counter % 2 == 0 && e.speed < 60) ++e.speed;
+      speed_up_every_second_frame(e, 60);
       break;
   }
   e.vx = e.speed * table_cos(heading(e));

@@ -34,10 +34,8 @@ void place_on_orbit(GameObject& e) {
 }
 
 void start(GameObject& e) {
-  e.hp = e.score = 48;
-  e.scale = 100;
+  start_defaults(e, 48);
   e.hit_w[0] = e.hit_h[0] = 14;
-  e.counter = e.tick = e.frame = e.state_timer = e.delay = 0;
   centre_x(e) = e.x;
   centre_y(e) = e.y;
   e.speed = 24;

@@ -25,15 +25,13 @@ void start(GameObject& e) {
   e.angle = 512;
   heading(e) = 512;
   e.speed = 16;
-  e.hp = e.score = 70;
-  e.scale = 100;
+  start_defaults(e, 70);
   e.hit_w[0] = e.hit_h[0] = 15;
   for (int pod = 1; pod <= 2; ++pod) {
     e.hit_w[pod] = e.hit_h[pod] = 11;
     e.hit_along[pod] = 0;
     e.hit_across[pod] = pod == 1 ? frames::pod_across : -frames::pod_across;
   }
-  e.counter = e.tick = e.frame = e.state_timer = e.delay = 0;
   phase(e) = flying_in;
   e.state = 2;
 }

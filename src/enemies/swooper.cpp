@@ -22,10 +22,8 @@ void start(GameObject& e) {
   heading(e) = wrap_angle(e.angle);
   target_heading(e) = heading(e);
   e.speed = 36;
-  e.hp = e.score = 30;
-  e.scale = 100;
+  start_defaults(e, 30);
   e.hit_w[0] = e.hit_h[0] = 14;
-  e.counter = e.tick = e.frame = e.state_timer = e.delay = 0;
   phase(e) = curling;
   e.angle = heading(e);
   e.state = 2;
