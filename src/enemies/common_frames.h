@@ -27,7 +27,7 @@ constexpr int gun_frame = 1;
 // The box's centre below the hull's pivot (the box is 18 x 34).
 constexpr int box_across = 6;
 // The walker's turret and the gunner's gun sit on the shoulder.
-constexpr int mount_along = 4, mount_across = -20;
+constexpr int mount_along = 3, mount_across = -27;
 constexpr int walker_muzzle_ahead = 33;
 constexpr int gunner_muzzle_ahead = 35;
 }  // namespace heavy

@@ -70,7 +70,8 @@ void start(GameObject& e, const HeavyModel& m) {
     e.speed = 0;
   }
   set_part(e, frames::hull_part, frames::hull_frame, upright, {0, 0});
-  set_part(e, frames::gun_part, frames::gun_frame, 512, {0, 0});
+  const Point pivot = mount(e);
+  set_part(e, frames::gun_part, frames::gun_frame, 512, {pivot.x - e.x, pivot.y - e.y});
   e.state = 2;
 }
 

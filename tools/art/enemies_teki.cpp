@@ -42,9 +42,10 @@ void leg(cairo_t* cr, const Livery& l, bool charging, int flicker, double dx, do
     else
       jet(cr, ankle_x - 1, ankle_y + 7, pi / 2 + 0.3, len, 3.5);
   }
-  limb(cr, knee_x, knee_y, ankle_x, ankle_y, 8, 6, armour);
-  limb(cr, hip_x, hip_y, knee_x, knee_y, 10, 8, frame);
-  plate_ellipse(cr, knee_x, knee_y, 5, 4.5, trim, 1.2);
+  limb(cr, knee_x, knee_y, ankle_x, ankle_y, 9, 6, armour);
+  limb(cr, hip_x, hip_y, knee_x, knee_y, 12, 9, armour);
+  limb(cr, hip_x + 1, hip_y + 3, knee_x, knee_y - 2, 5, 4, trim);
+  plate_ellipse(cr, knee_x, knee_y, 4, 4, frame, 1.2);
   // The foot, a wedge with its toe forward; swept back it points its sole
   // and jet behind.
   cairo_save(cr);
@@ -71,20 +72,20 @@ void walker_hull(cairo_t* cr, int) {
   plate_box(cr, 8, -24, 15, 22, 3, l.frame);
   for (double y : {-18.0, -10.0}) plate_box(cr, 20, y, 6, 5, 1.5, shade(l.frame, 0.8), 1.0);
   plate(cr, {-11, 9, 10, 9, 8, 17, -9, 17}, shade(l.armour, 0.8));
-  plate(cr, {-17, -16, -6, -27, 12, -27, 19, -14, 17, 5, 6, 12, -11, 12, -19, 0}, l.armour);
-  marking(cr, {-17, -11, -8, -21, -4, -18, -13, -4}, l.trim);
+  plate(cr, {-17, -14, -7, -24, 12, -24, 19, -12, 17, 5, 6, 12, -11, 12, -19, 0}, l.armour);
+  marking(cr, {-17, -9, -8, -19, -4, -16, -13, -2}, l.trim);
   marking(cr, {4, 2, 14, -2, 13, 3, 5, 8}, l.trim);
-  glass_eye(cr, -12, -13, 5, 3, l.glass);
+  glass_eye(cr, -12, -11, 5, 3, l.glass);
   lamp(cr, -17, -4, 1.6, l.light);
   // Panel seams.
-  cairo_move_to(cr, -2, -26);
+  cairo_move_to(cr, -2, -23);
   cairo_line_to(cr, 2, 10);
   cairo_move_to(cr, 6, -12);
   cairo_line_to(cr, 17, -12);
   set_colour(cr, shade(l.armour, 0.45));
   cairo_set_line_width(cr, 0.9);
   cairo_stroke(cr);
-  plate_box(cr, cf::heavy::mount_along - 9, cf::heavy::mount_across - 8, 18, 9, 3, l.frame);
+  plate_box(cr, cf::heavy::mount_along - 10, cf::heavy::mount_across + 1, 20, 6, 2, l.frame);
 }
 
 // The walker's turret: a squat housing on its pivot and one long barrel.
@@ -109,8 +110,9 @@ void gunner_hull(cairo_t* cr, int) {
   plate_box(cr, -22, -20, 12, 10, 3, l.frame);
   lamp(cr, -19, -15, 1.7, l.light);
   lamp(cr, -14, -15, 1.4, l.light);
-  plate(cr, {-6, -30, 12, -30, 17, -20, 12, -14, -4, -14, -9, -22}, shade(l.armour, 1.05));
-  marking(cr, {0, -29, 6, -29, 4, -15, -2, -15}, l.trim);
+  plate(cr, {-6, -27, 12, -27, 17, -18, 12, -13, -4, -13, -9, -20}, shade(l.armour, 1.05));
+  marking(cr, {0, -26, 6, -26, 4, -14, -2, -14}, l.trim);
+  plate_box(cr, cf::heavy::mount_along - 9, cf::heavy::mount_across + 1, 18, 5, 2, l.frame);
 }
 
 // The gunner's gun: twin barrels over an ammunition drum.
