@@ -256,6 +256,61 @@ TEST_F(CommonKinds, Stage4CrawlerHoldsGate3AndNeverJumps) {
   EXPECT_EQ(spawn_scroll, 1000);
 }
 
+// ---------------------------------------------------------------- decorations and the orbiter's ring
+
+TEST_F(CommonKinds, DecorationsPlayTheirFramesAndVanish) {
+  struct Case {
+    const char* what;
+    int32_t kind, stage;
+    int frames_shown;  // its own frame included; gone in the pass after the last
+  } cases[] = {
+      {"a puff steps every second frame in stage 3", 6, 3, 10 * 2},
+      {"and every frame from stage 4", 6, 4, 10},
+      {"a blast: 8 steps of 4 frames", 9, 1, 8 * 4},
+  };
+  for (const Case& c : cases) {
+    start_stage(c.stage);
+    GameObject* e = place(c.kind, 0, 0, 0);
+    run(1);
+    EXPECT_EQ(e->state, 3) << c.what;
+    EXPECT_EQ(e->scale, 98) << c.what << ": drawn, never hit or touched";
+    int alive = 0;
+    while (listed(e) && alive < 100) {
+      run(1);
+      ++alive;
+    }
+    EXPECT_EQ(alive, c.frames_shown) << c.what;
+    TearDown();
+  }
+}
+
+TEST_F(CommonKinds, AnOrbiterBurstsIntoARingOfSix) {
+  struct Case {
+    int32_t level, base;
+  } cases[] = {{1, 1200}, {2, 2000}};
+  for (const Case& c : cases) {
+    start_stage(1, c.level);
+    player.x = 0;
+    player.y = 0;  // on top of it: the ring is not a safe request
+    GameObject* e = place(4, 0, 0, 0);
+    run(5);
+    EXPECT_EQ(bullets(), 0) << "no guns while it lives";
+    destroy_enemy(*e, player_list, popup_list);
+    run(1);
+    EXPECT_EQ(bullets(), 0);
+    run(1);
+    ASSERT_EQ(bullets(), 6) << "on the second frame of its death";
+    std::set<int32_t> angles;
+    for (const GameObject* b = enemy_bullet_list.head; b; b = b->next) {
+      angles.insert(b->angle);
+      EXPECT_EQ(b->y, e->y - 9 * px);
+      EXPECT_EQ(b->work_i[3], c.base);
+    }
+    EXPECT_EQ(angles, (std::set<int32_t>{85, 256, 427, 597, 768, 939}));
+    TearDown();
+  }
+}
+
 // ---------------------------------------------------------------- pictures
 
 // Every body frame and part frame a kind shows in a long run has a picture.
