@@ -125,37 +125,51 @@ void spinner(cairo_t* cr, int frame) {
 
 const Livery& crawler_livery = heavy_livery;
 
-// The hull: a long armoured keel with vents underneath, the fan's cowling
-// under the nose and the laser lens at its tip.
+// The hull: a long armoured body on a crawler band, a sloped glacis at the
+// front with the laser lens beneath it, the fan's cowling under the nose
+// and two exhausts at the back.
 void crawler_hull(cairo_t* cr, int) {
   const Livery& l = crawler_livery;
   const double fx = cf::crawler::fan_dx, fy = cf::crawler::fan_dy;
   const double lx = cf::crawler::laser_dx, ly = cf::crawler::laser_dy;
-  jet(cr, 94, -2, 0, 12, 7);
-  plate_box(cr, 80, -16, 16, 28, 5, l.frame);
-  plate(cr, {-92, -8, -60, -16, 84, -18, 92, -4, 90, 26, 70, 38, -62, 40, -90, 30}, l.armour, 1.6);
-  plate(cr, {-90, 10, lx - 2, ly - 6, lx - 4, ly + 6, -88, 30}, shade(l.armour, 0.9), 1.4);
-  glass_eye(cr, lx + 1, ly, 4, 4, hex(0x8a3020));
-  // The keel and its vents.
-  plate(cr, {-60, 30, 70, 28, 62, 44, -50, 46}, l.frame, 1.4);
-  for (int i = 0; i < 6; ++i) {
-    const double x = -38 + i * 18;
-    rounded_rect(cr, x, 36, 10, 4, 1.5);
-    flat_fill(cr, hex(0x9a4418));
-    outline(cr, 0.8);
+  for (double y : {-8.0, 6.0}) jet(cr, 96, y, 0, 10, 5);
+  for (double y : {-13.0, 1.0}) plate_box(cr, 84, y, 14, 11, 3, l.frame, 1.2);
+  // The crawler band with its road wheels.
+  rounded_rect(cr, -66, 26, 142, 20, 10);
+  plate_path(cr, shade(l.frame, 0.8), -66, 26, 142, 20, 1.4);
+  for (int i = 0; i < 7; ++i) {
+    const double x = -54 + i * 20;
+    plate_ellipse(cr, x, 36, 7, 7, l.frame, 1.1);
+    lamp(cr, x, 36, 1.6, shade(l.trim, 0.8));
   }
-  // Armour bands and markings down the side.
-  for (double x : {-30.0, 10.0, 50.0}) {
+  cairo_set_line_width(cr, 1.0);
+  set_colour(cr, ink);
+  for (int i = 0; i < 14; ++i) {
+    cairo_move_to(cr, -60 + i * 10, 26);
+    cairo_line_to(cr, -62 + i * 10, 29);
+  }
+  cairo_stroke(cr);
+  // The body, then the glacis over its front.
+  plate(cr, {-70, -16, 84, -18, 92, -4, 88, 24, 76, 30, -70, 30, -86, 18}, l.armour, 1.6);
+  plate(cr, {-70, -16, -40, -16, -58, 26, -88, 26, lx - 2, ly - 4, -94, 12}, shade(l.armour, 1.08), 1.5);
+  for (int i = 0; i < 3; ++i) {
+    const double x = -62 + i * 7;
+    marking(cr, {x, -10, x + 4, -10, x - 8, 14, x - 12, 14}, l.trim, 0.7);
+  }
+  glass_eye(cr, lx + 2, ly, 4, 4, hex(0x8a3020));
+  // Armour panels down the side, with rivets.
+  for (double x : {-20.0, 20.0, 58.0}) {
     cairo_move_to(cr, x, -16);
-    cairo_line_to(cr, x - 4, 30);
+    cairo_line_to(cr, x - 3, 28);
   }
   set_colour(cr, shade(l.armour, 0.45));
   cairo_set_line_width(cr, 1.0);
   cairo_stroke(cr);
-  marking(cr, {-70, 0, 76, -2, 76, 6, -70, 8}, l.trim);
-  for (int i = 0; i < 5; ++i) {
-    const double x = -60 + i * 10;
-    marking(cr, {x, 14, x + 5, 14, x + 1, 22, x - 4, 22}, shade(l.frame, 0.7), 0.6);
+  for (double x : {-30.0, -10.0, 10.0, 30.0, 48.0, 68.0}) lamp(cr, x, -10, 1.1, shade(l.armour, 0.8));
+  marking(cr, {-36, 4, 80, 2, 80, 9, -38, 11}, l.trim);
+  for (int i = 0; i < 3; ++i) {
+    const double x = 60 + i * 8;
+    marking(cr, {x, 14, x + 4, 14, x, 22, x - 4, 22}, shade(l.frame, 0.7), 0.6);
   }
   // The fan's cowling; the fan itself is a part drawn into it.
   plate_ellipse(cr, fx, fy, 21, 19, l.frame, 1.4);
