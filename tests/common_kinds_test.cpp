@@ -235,8 +235,8 @@ TEST_F(CommonKinds, Stage3MapWaitsForBothCrawlers) {
 
   destroy_enemy(*lower, player_list, popup_list);
   run(2);
-  EXPECT_EQ(lower->state, 0) << "two frames of death in stage 3";
-  run(2);
+  EXPECT_FALSE(listed(lower)) << "two frames of death in stage 3";
+  run(1);
   EXPECT_EQ(spawn_scroll, 80000);
   EXPECT_EQ(midboss_done, 1);
 }
@@ -250,9 +250,8 @@ TEST_F(CommonKinds, Stage4CrawlerHoldsGate3AndNeverJumps) {
   run(2);
   EXPECT_EQ(crawler->state, 3) << "three frames of death in stage 4";
   run(1);
-  EXPECT_EQ(crawler->state, 0);
-  run(2);
   EXPECT_FALSE(listed(crawler));
+  run(2);
   EXPECT_EQ(spawn_scroll, 1000);
 }
 
@@ -296,6 +295,7 @@ TEST_F(CommonKinds, AnOrbiterBurstsIntoARingOfSix) {
     run(5);
     EXPECT_EQ(bullets(), 0) << "no guns while it lives";
     destroy_enemy(*e, player_list, popup_list);
+    const int32_t y = e->y;
     run(1);
     EXPECT_EQ(bullets(), 0);
     run(1);
@@ -303,7 +303,7 @@ TEST_F(CommonKinds, AnOrbiterBurstsIntoARingOfSix) {
     std::set<int32_t> angles;
     for (const GameObject* b = enemy_bullet_list.head; b; b = b->next) {
       angles.insert(b->angle);
-      EXPECT_EQ(b->y, e->y - 9 * px);
+      EXPECT_EQ(b->y, y - 9 * px);
       EXPECT_EQ(b->work_i[3], c.base);
     }
     EXPECT_EQ(angles, (std::set<int32_t>{85, 256, 427, 597, 768, 939}));
@@ -329,11 +329,11 @@ TEST_F(CommonKinds, EveryFrameAKindShowsHasAPicture) {
     start_stage(c.stage, 3);
     GameObject* e = place(c.kind, c.x_px, c.y_px, c.param);
     std::set<int> shown;
-    for (int f = 0; f < 2400 && e->state != 0; ++f) {
+    for (int f = 0; f < 2400 && listed(e); ++f) {
       player.y = (f / 90 % 2 ? 120 : -120) * px;
       if (f == 1200 && e->state == 2) e->hp = e->work_d / 2 - 1;  // the damaged looks
       run(1);
-      if (e->state == 0 || e->scale == 0) continue;
+      if (!listed(e) || e->state == 0 || e->scale == 0) continue;
       shown.insert(e->frame);
       for (int i = 0; i < 4; ++i)
         if (e->part_kind[i] > 0) {
