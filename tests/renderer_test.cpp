@@ -124,3 +124,42 @@ TEST_F(Renderer, DangerRingFollowsTheNearestBullet) {
     EXPECT_EQ(danger_level(), c.level);
   }
 }
+
+TEST_F(Renderer, ABulletFrameOutsideItsRowDrawsNothing) {
+  // The picture just past row 0 (row 1, frame 1) and the last of row 0.
+  install(&bullet_sprites[1 * 16 + 1], 10, 10);
+  install(&bullet_sprites[0 * 16 + 15], 10, 10);
+  struct Case { int32_t kind, frame; int pixels; } cases[] = {
+      {0, 17, 0},     // vanishing past frame 15 would reach row 1
+      {1, -1, 0},     // frame -1 of row 1 would reach row 0, frame 15
+      {0, 15, 100},   // the last vanishing frame
+      {1, 1, 100},
+  };
+  for (auto c : cases) {
+    empty_list(enemy_bullet_list);
+    GameObject* b = new_object();
+    b->state = 2;
+    b->kind = c.kind;
+    b->frame = c.frame;
+    append_object(enemy_bullet_list, b);
+    clear_framebuffer();
+    draw_play_screen();
+    EXPECT_EQ(count_pixels(marker), c.pixels) << "kind " << c.kind << " frame " << c.frame;
+  }
+  empty_list(enemy_bullet_list);
+}
+
+TEST_F(Renderer, AHorizontalBeamIsDrawnToTheLeftEdge) {
+  install(&bullet_sprites[32 * 16 + 3], 64, 8);
+  GameObject* b = new_object();
+  b->state = 2;
+  b->kind = 32;
+  b->frame = 3;
+  b->x = 100 * 1024;  // screen x 420
+  b->hit_w[0] = 10000;
+  b->hit_h[0] = 4;
+  append_object(enemy_bullet_list, b);
+  draw_play_screen();
+  EXPECT_EQ(count_pixels(marker), 420 * 8);
+  empty_list(enemy_bullet_list);
+}

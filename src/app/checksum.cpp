@@ -89,6 +89,7 @@ uint64_t state_checksum() {
   h.values(scroll_speed, scroll_fraction, scroll_pixels, near_scroll, far_scroll, far_divisor, scroll_progress,
            scroll_steps, scroll_speed_y, far_row_y, near_row_y, far_y_fraction, near_y_fraction, near_speed_y);
   h.values(map_cursor, spawn_scroll, spawn_scroll_fraction, spawn_scroll_rate, spawn_gate, stage_value, splash_limit);
+  h.values(backdrop_red, backdrop_green, backdrop_blue, fade_level, glow_offset);
   h.values(boss_phase, boss_gauge, bullet_cancel_timer, midboss_timer, midboss_seen, midboss_count, midboss_done,
            warning_shown);
   h.values(heavy_count, enemy_midboss_count);
@@ -109,6 +110,7 @@ uint64_t state_checksum() {
       h.values(s->shown, s->x, s->y, s->work, s->alpha, s->angle, s->draw_dx, s->draw_dy, s->anim, s->sprite);
     h.value(0xABCDu);
   }
-  for (int i = 0; i < stage_controller_count; ++i) h.values(stage_controllers[i].layer_index, stage_controllers[i].counters);
+  for (int i = 0; i < stage_controller_count; ++i)
+    h.values(stage_controllers[i].layer_index, stage_controllers[i].counters, stage_controllers[i].placed_once);
   return h.result();
 }

@@ -6,6 +6,7 @@
 #include "app/autopilot.h"
 #include "app/checksum.h"
 #include "core/game_state.h"
+#include "core/stage_stats.h"
 #include "frontend/replay.h"
 #include "frontend/title.h"
 #include "platform/platform.h"
@@ -17,6 +18,7 @@ int32_t last_stage_reached = 0;
 namespace {
 
 int64_t frames_shown = 0;
+bool stage_played[8] = {};
 
 const char* run_end_name(RunEnd e) {
   switch (e) {
@@ -31,6 +33,28 @@ const char* run_end_name(RunEnd e) {
 void reset_run_counters() {
   play_frames = 0;
   last_stage_reached = 0;
+  clear_stage_stats();
+  for (bool& played : stage_played) played = false;
+}
+
+void log_map_row(int32_t code, int32_t x, int32_t y, int32_t param, bool dropped) {
+  if (!command_line.log_spawns) return;
+  // The map runs before the player update counts the frame: this is the
+  // value stage_frame reaches at the end of it.
+  std::printf("spawn stage %d frame %d code %d x %d y %d param %d%s\n", current_stage, stage_frame + 1, code, x, y,
+              param, dropped ? " dropped" : "");
+}
+
+void print_stage_stats() {
+  if (!command_line.stats) return;
+  for (int stage = 1; stage <= 7; ++stage) {
+    if (!stage_played[stage]) continue;
+    const StageStats& s = stage_stats[stage];
+    std::printf("stats stage %d enemies_created %" PRId64 " setpieces_created %" PRId64 " destroyed_by_player %" PRId64
+                " culled %" PRId64 " bullets_fired %" PRId64 " hits_taken %" PRId64 " items_collected %" PRId64 "\n",
+                stage, s.enemies_created, s.setpieces_created, s.destroyed_by_player, s.culled, s.bullets_fired,
+                s.hits_taken, s.items_collected);
+  }
 }
 
 void prepare_direct_run(const CommandLine& c) {
@@ -62,6 +86,7 @@ void prepare_direct_run(const CommandLine& c) {
 
 bool after_play_frame() {
   ++play_frames;
+  if (current_stage >= 1 && current_stage <= 7) stage_played[current_stage] = true;
   if (command_line.checksum_every > 0 && play_frames % command_line.checksum_every == 0)
     std::printf("frame %" PRId64 " checksum %016" PRIx64 "\n", play_frames, state_checksum());
   if (command_line.run != DirectRun::None && command_line.frames > 0 && play_frames >= command_line.frames &&

@@ -22,5 +22,9 @@ bool after_play_frame();
 void before_flip();
 // The one-line summary printed when a direct run ends.
 std::string run_summary();
-// Counts play frames and the stages of a new run from zero.
+// Counts play frames, the stages of a new run and their statistics from zero.
 void reset_run_counters();
+// --log-spawns: one line for a stage-map row just carried out.
+void log_map_row(int32_t code, int32_t x, int32_t y, int32_t param, bool dropped);
+// --stats: one line per stage played in this run.
+void print_stage_stats();

@@ -126,6 +126,7 @@ void install_seams() {
   seams.before_flip = before_flip;
   seams.frame_ended = apply_input_script;
   seams.run_stage_map = run_stage_map;
+  seams.map_row_done = log_map_row;
   seams.live_input = live_or_pilot_input;
   seams.frame_input = replay_frame_input;
   seams.save_stage_reached = save_stage_reached;
@@ -329,6 +330,7 @@ void run_direct() {
   play_run();
   if (play_kind == PlayKind::Replay) rotation_option = rotation_before;
   std::printf("%s\n", run_summary().c_str());
+  print_stage_stats();
   if (!command_line.record.empty() && !save_replay_to(command_line.record))
     std::fprintf(stderr, "korvane: cannot write %s\n", command_line.record.c_str());
   empty_stage_lists();

@@ -41,6 +41,11 @@ const char* usage_text() {
          "  --screenshot-every N    write the screen as a PNG every N frames...\n"
          "  --screenshot-dir DIR    ...into this folder (default: current folder)\n"
          "  --checksum-every N      print the state checksum every N play frames\n"
+         "  --log-spawns            print a line for every stage-map row carried out:\n"
+         "                          spawn stage S frame F code C x X y Y param P [dropped]\n"
+         "  --stats                 at the end, a line per stage played: enemies and set pieces\n"
+         "                          created, destroyed by the player and culled; enemy bullets\n"
+         "                          fired; hits taken; items collected\n"
          "  --help                  show this text\n";
 }
 
@@ -128,6 +133,10 @@ bool parse_command_line(int argc, char** argv, CommandLine& out) {
       if (!text(&out.screenshot_dir)) return false;
     } else if (!std::strcmp(a, "--checksum-every")) {
       if (!number(1, INT64_MAX, &out.checksum_every)) return false;
+    } else if (!std::strcmp(a, "--log-spawns")) {
+      out.log_spawns = true;
+    } else if (!std::strcmp(a, "--stats")) {
+      out.stats = true;
     } else {
       out.error = std::string("unknown option: ") + a;
       return false;

@@ -30,6 +30,8 @@ struct CommandLine {
   int64_t screenshot_every = 0;
   std::string screenshot_dir = ".";
   int64_t checksum_every = 0;
+  bool log_spawns = false;   // a line for every stage-map row carried out
+  bool stats = false;        // a line per stage played when the run ends
 
   std::string error;         // set when the command line cannot be used
 };

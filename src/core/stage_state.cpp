@@ -19,6 +19,7 @@ int32_t stage_value = 0;
 int32_t splash_limit = 0;
 int32_t backdrop_red = 0, backdrop_green = 0, backdrop_blue = 0;
 int32_t fade_level = 0;
+int32_t glow_offset = 0;
 
 void reset_boss_state() {
   boss_gauge = 0;
@@ -39,6 +40,7 @@ void reset_stage_clock() {
   splash_limit = 0;
   backdrop_red = backdrop_green = backdrop_blue = 0;
   fade_level = 0;
+  glow_offset = 0;
 }
 
 void spawn_clock_step() {

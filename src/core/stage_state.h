@@ -27,6 +27,8 @@ extern int32_t splash_limit;  // stage 4: x limit of the water splashes
 // faded in at fade_level.
 extern int32_t backdrop_red, backdrop_green, backdrop_blue;
 extern int32_t fade_level;
+// How far stage 7's boss is pushed right each frame as the stage closes.
+extern int32_t glow_offset;
 
 void reset_boss_state();   // stage start
 void reset_stage_clock();  // run and stage start

@@ -11,9 +11,11 @@
 
 #include "core/game_state.h"
 #include "core/stage_state.h"
+#include "core/stage_stats.h"
 #include "play/effects.h"
 #include "play/game_math.h"
 #include "play/player.h"
+#include "play/shots.h"
 
 namespace {
 
@@ -72,6 +74,7 @@ bool burst_at(const GameObject& t, int32_t bx, int32_t by, int32_t r) {
 void pay_for(GameObject& o, ObjectList& player_list_ref, PopupList& popups) {
   o.state = 3;
   o.state_timer = 0;
+  ++current_stats().destroyed_by_player;
   const int32_t factor = tuning().score_factor;
   bool paid = false;
   if (boss_phase == 10) {
@@ -126,6 +129,18 @@ int bullet_hits_player(const GameObject& b, int32_t px, int32_t py, int32_t pr) 
   lower_nearest(d2);
   if (b.hit_w[0] < b.hit_h[0]) return dx <= pr + b.hit_w[0] && d2 < square(pr + b.hit_h[0]) ? 1 : 0;
   return dy <= pr + b.hit_h[0] && d2 < square(pr + b.hit_w[0]) ? 1 : 0;
+}
+
+int bullet_hits_charge_beam(const GameObject& b) {
+  if (shots.shot_state[beam_slot] != 4 || shots.shot_kind[beam_slot] != 28) return 0;
+  // The beam's head and four points trailing to its left, each smaller.
+  struct Point {
+    int32_t left_px, radius;
+  };
+  static const Point points[5] = {{0, 40}, {22, 33}, {44, 26}, {66, 19}, {88, 12}};
+  for (const Point& p : points)
+    if (bullet_hits_player(b, shots.shot_x[beam_slot] - p.left_px * 1024, shots.shot_y[beam_slot], p.radius)) return 1;
+  return 0;
 }
 
 int shot_hits_target(const GameObject& t, int32_t sx, int32_t sy, int32_t half_w, int32_t half_h) {

@@ -10,6 +10,7 @@
 #include "core/audio.h"
 #include "core/game_state.h"
 #include "core/stage_state.h"
+#include "core/stage_stats.h"
 #include "play/effects.h"
 #include "play/game_math.h"
 #include "play/objects.h"
@@ -45,6 +46,7 @@ void raise_power(const GameObject& item, int32_t amount) {
 
 void pick_up(GameObject& item) {
   item.state = 3;
+  ++current_stats().items_collected;
   const DifficultyTable& t = tuning();
   switch (item.frame) {
     case 0:

@@ -7,6 +7,7 @@
 #include "core/game_state.h"
 #include "core/seams.h"
 #include "core/stage_state.h"
+#include "core/stage_stats.h"
 #include "play/effects.h"
 #include "play/game_math.h"
 #include "play/scroll.h"
@@ -304,6 +305,7 @@ void damage_player(ObjectList& effects, ObjectList& list, int32_t amount) {
     p.hp = std::max(p.hp - amount, 0);
   }
   ++hit_count;
+  ++current_stats().hits_taken;
   if (absorbed) {
     invuln_timer = 100;
     smoke_block = 200;

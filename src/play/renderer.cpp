@@ -35,7 +35,9 @@ double turn(int32_t a) { return a * radians_per_unit; }
 // Objects facing left (512) show their picture unturned.
 double turn_from_left(int32_t a) { return wrap_angle(a - 512) * radians_per_unit; }
 
+// A frame outside its row of 16 draws nothing (it never reaches the next row).
 int32_t row_entry(const int32_t* table, int table_size, int32_t row, int32_t frame) {
+  if (frame < 0 || frame > 15) return 0;
   const int32_t i = row * 16 + frame;
   return (i >= 0 && i < table_size) ? table[i] : 0;
 }
@@ -200,10 +202,21 @@ void draw_shield(const CraftView& v) {
   }
 }
 
+// A horizontal beam burns from its bullet to the left edge: its picture
+// repeats along it.
+void draw_beam(const GameObject& b) {
+  const int32_t pic = row_entry(bullet_sprites, 47 * 16, b.kind, b.frame);
+  int w = 0, h = 0;
+  if (!picture_size(pic, &w, &h) || w <= 0) return;
+  for (int32_t left = screen_x(b.x) - w; left > -w; left -= w) draw_picture(left, screen_y(b.y) - h / 2, pic);
+}
+
 void draw_bullets() {
   for (const GameObject* b = enemy_bullet_list.head; b; b = b->next) {
     if (b->state == 0) continue;
-    if (b->frame < 8) {
+    if (b->frame < 8 && b->hit_w[0] >= 10000) {
+      draw_beam(*b);
+    } else if (b->frame < 8) {
       const double scale = b->work_i[6] != 0 ? b->work_i[6] / 100.0 : 1.0;
       draw_picture_rotated(screen_x(b->x), screen_y(b->y), scale, turn(b->angle),
                            row_entry(bullet_sprites, 47 * 16, b->kind, b->frame));
