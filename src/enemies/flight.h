@@ -7,11 +7,10 @@
 #include <cstdint>
 
 #include "enemies/enemies.h"
+#include "enemies/units.h"
 #include "play/game_math.h"
 #include "play/objects.h"
 
-// Positions are 1/1024 px; px(n) is n pixels in those units.
-constexpr int32_t px(int32_t pixels) { return pixels * 1024; }
 // Whole pixels of a position, truncating toward zero.
 constexpr int32_t whole_px(int32_t units) { return units / 1024; }
 
