@@ -1,6 +1,7 @@
 // The picture catalogue against the sheets the build painted into data/.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <set>
@@ -148,6 +149,11 @@ TEST(Catalogue, SpriteRectFindsTheFixedRectangles) {
       {SpriteTable::FontGlyphs, 'A', {"font.bmp", 24, 96, 24, 24}},
       {SpriteTable::FontGlyphs, '&', {"font.bmp", 144, 48, 24, 24}},
       {SpriteTable::Screen, screen_pic::emblem_score_note + 3, {"emb.bmp", 340, 177, 88, 17}},
+      // Enemy rows reach their sub-sprites at frame 8 and up.
+      {SpriteTable::Enemies, 1 * 16 + 9, {"teki.bmp", 480, 0, 96, 112}},
+      {SpriteTable::Enemies, 2 * 16 + 8, {"teki.bmp", 960, 0, 96, 112}},
+      {SpriteTable::Enemies, 11 * 16 + 8, {"teki_.bmp", 400, 0, 80, 80}},
+      {SpriteTable::Enemies, 15 * 16 + 11, {"teki_.bmp", 184, 232, 48, 48}},
   };
   for (const Case& c : cases) {
     SpriteRect r = sprite_rect(c.table, c.entry);
@@ -157,5 +163,72 @@ TEST(Catalogue, SpriteRectFindsTheFixedRectangles) {
     EXPECT_EQ(r.y, c.expect.y) << c.entry;
     EXPECT_EQ(r.w, c.expect.w) << c.entry;
     EXPECT_EQ(r.h, c.expect.h) << c.entry;
+  }
+}
+
+namespace {
+
+// Relative luminance (as used for text contrast) of a 0xAARRGGBB pixel.
+double luminance(uint32_t p) {
+  auto lin = [](uint32_t c) {
+    const double v = c / 255.0;
+    return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * lin((p >> 16) & 255) + 0.7152 * lin((p >> 8) & 255) + 0.0722 * lin(p & 255);
+}
+
+// The share of a picture's solid pixels at or above a luminance.
+double bright_share(int picture, double at_least) {
+  PictureView v;
+  if (!find_picture(picture, &v)) return 0;
+  int solid = 0, bright = 0;
+  for (int y = 0; y < v.h; ++y)
+    for (int x = 0; x < v.w; ++x) {
+      const uint32_t p = v.origin[y * v.stride + x];
+      if (!(p & solid_alpha)) continue;
+      ++solid;
+      if (luminance(p) >= at_least) ++bright;
+    }
+  return solid ? static_cast<double>(bright) / solid : 0;
+}
+
+}  // namespace
+
+TEST(Catalogue, CommonEnemyRowsHoldNoPlaceholder) {
+  int cells = 0;
+  for (int r = 0; r < sprite_run_count; ++r) {
+    const SpriteRun& run = sprite_runs[r];
+    if (run.table != SpriteTable::Enemies) continue;
+    for (int i = 0; i < run.count; ++i) {
+      const int row = run_entry(run, i) / 16;
+      if (row < 1 || row > 15) continue;
+      ++cells;
+      EXPECT_EQ(run.content, Content::Painted) << run.shows << ", row " << row;
+    }
+  }
+  EXPECT_GT(cells, 0);
+}
+
+// Nothing on a common enemy shines like enemy fire: where a bullet has its
+// white-hot core, an enemy has at most a glint.
+TEST(Catalogue, EnemyFireOutshinesTheCommonEnemies) {
+  Sheets sheets;
+  auto cut = [&](SpriteTable table, int entry) {
+    const SpriteRect rc = sprite_rect(table, entry);
+    return rc.sheet ? cut_picture(sheets.get(rc.sheet), rc.x, rc.y, rc.w, rc.h) : 0;
+  };
+  for (int row : {0, 1, 2, 3, 10, 13, 20, 23}) {
+    const int bullet = cut(SpriteTable::Bullets, row * 16 + 1);
+    EXPECT_GT(bright_share(bullet, 0.8), 0.05) << "bullet row " << row;
+    delete_picture(bullet);
+  }
+  for (int kind = 1; kind <= 15; ++kind) {
+    if (kind == 6 || kind == 8 || kind == 9) continue;  // smoke, nothing, the craft's own lance trail
+    for (int frame = 0; frame < 16; ++frame) {
+      const int picture = cut(SpriteTable::Enemies, kind * 16 + frame);
+      if (picture <= 0) continue;
+      EXPECT_LT(bright_share(picture, 0.8), 0.01) << "kind " << kind << ", frame " << frame;
+      delete_picture(picture);
+    }
   }
 }

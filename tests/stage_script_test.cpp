@@ -12,6 +12,7 @@
 #include "play/objects.h"
 #include "play/renderer.h"
 #include "play/scroll.h"
+#include "play/player.h"
 #include "test_support.h"
 
 using namespace stage_rows;
@@ -299,11 +300,14 @@ TEST_F(Controllers, TheStageFourAnchorComesOnceInAPlayedStage) {
   start(4);
   set_background_parameters();
   stage_frame = 0;
+  // The stage's enemies fire: the craft must live through to 1200.
+  invincible_craft = true;
   int frames_on_1200 = 0;
   while (scroll_progress <= 1201) {
     step_world();
     frames_on_1200 += scroll_progress == 1200;
   }
+  invincible_craft = false;
   EXPECT_GE(frames_on_1200, 2);
   EXPECT_EQ(count_kind(rear_setpiece_list, 21), 1);
 }

@@ -8,6 +8,7 @@
 #include "core/game_state.h"
 #include "core/stage_state.h"
 #include "core/stage_stats.h"
+#include "enemies/common_kinds.h"
 #include "enemies/stage_script.h"
 #include "play/collision.h"
 #include "play/effects.h"
@@ -20,33 +21,8 @@ int16_t enemy_midboss_count = 0;
 namespace {
 
 // ---------------------------------------------------------------- the dispatch table
-// The behaviours are named for what they are; the stage-4 variants of the
-// shared ones carry a 4. Those not built yet run the conventions alone.
-constexpr EnemyStep heavy_walker = step_conventions_only;     // kind 1
-constexpr EnemyStep heavy_walker4 = step_conventions_only;
-constexpr EnemyStep heavy_gunner = step_conventions_only;     // kind 2
-constexpr EnemyStep heavy_gunner4 = step_conventions_only;
-constexpr EnemyStep gunship = step_conventions_only;          // kind 10
-constexpr EnemyStep gunship4 = step_conventions_only;
-constexpr EnemyStep heavy_gunship = step_conventions_only;    // kind 11
-constexpr EnemyStep heavy_gunship4 = step_conventions_only;
-constexpr EnemyStep crawler_midboss = step_conventions_only;  // kind 15, stage 3
-constexpr EnemyStep crawler_midboss4 = step_conventions_only;
-// Kinds 3 to 9 and 12 to 14 behave alike in every stage.
-constexpr EnemyStep common_kind[15] = {
-    nullptr, nullptr, nullptr,
-    step_conventions_only,  // 3 diver
-    step_conventions_only,  // 4 orbiter
-    step_conventions_only,  // 5 swooper
-    step_conventions_only,  // 6 puff
-    step_conventions_only,  // 7 glider
-    nullptr,
-    step_conventions_only,  // 9 blast
-    nullptr, nullptr,
-    step_conventions_only,  // 12 hunter
-    step_conventions_only,  // 13 interceptor
-    step_conventions_only,  // 14 spinner
-};
+// The behaviours are named for what they are (common_kinds.h); the stage-4
+// variants of the shared ones carry a 4.
 // Each stage's own kinds 20 and up: [kind - 20][stage - 1].
 constexpr EnemyStep stage_kind = step_conventions_only;
 
@@ -71,23 +47,23 @@ constexpr KindRow with_stage4(EnemyStep step, EnemyStep step4, EnemyRole role = 
 
 const KindRow dispatch[enemy_kind_count] = {
     /* 0 */ nowhere,
-    /* 1 */ with_stage4(heavy_walker, heavy_walker4, H),
-    /* 2 */ with_stage4(heavy_gunner, heavy_gunner4, H),
-    /* 3 */ everywhere(common_kind[3]),
-    /* 4 */ everywhere(common_kind[4]),
-    /* 5 */ everywhere(common_kind[5]),
-    /* 6 */ everywhere(common_kind[6]),
-    /* 7 */ everywhere(common_kind[7]),
+    /* 1 */ with_stage4(step_heavy_walker, step_heavy_walker4, H),
+    /* 2 */ with_stage4(step_heavy_gunner, step_heavy_gunner4, H),
+    /* 3 */ everywhere(step_diver),
+    /* 4 */ everywhere(step_orbiter),
+    /* 5 */ everywhere(step_swooper),
+    /* 6 */ everywhere(step_puff),
+    /* 7 */ everywhere(step_glider),
     /* 8 */ nowhere,
-    /* 9 */ everywhere(common_kind[9]),
-    /* 10 */ with_stage4(gunship, gunship4),
-    /* 11 */ with_stage4(heavy_gunship, heavy_gunship4),
-    /* 12 */ everywhere(common_kind[12]),
-    /* 13 */ everywhere(common_kind[13]),
-    /* 14 */ everywhere(common_kind[14]),
+    /* 9 */ everywhere(step_blast),
+    /* 10 */ with_stage4(step_gunship, step_gunship4),
+    /* 11 */ with_stage4(step_heavy_gunship, step_heavy_gunship4),
+    /* 12 */ everywhere(step_hunter),
+    /* 13 */ everywhere(step_interceptor),
+    /* 14 */ everywhere(step_spinner),
     // The mid-boss is counted in every stage and stepped in stages 3 and 4 only.
     /* 15 */
-    {{cell(nullptr, 120, M), cell(nullptr, 120, M), cell(crawler_midboss, 120, M), cell(crawler_midboss4, 120, M),
+    {{cell(nullptr, 120, M), cell(nullptr, 120, M), cell(step_crawler_midboss, 120, M), cell(step_crawler_midboss4, 120, M),
       cell(nullptr, 120, M), cell(nullptr, 120, M), cell(nullptr, 120, M)}},
     /* 16 */ nowhere,
     /* 17 */ nowhere,
