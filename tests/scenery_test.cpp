@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr int32_t px = 1024;
+constexpr int32_t unit = 1024;  // position units per pixel
 
 std::vector<SceneryNode*> pieces(const SceneryLayer& layer) {
   std::vector<SceneryNode*> out;
@@ -83,16 +83,16 @@ TEST_F(Scenery, APieceNeverMovesOnItsCreationFrame) {
     for (const PieceMotion& m : scenery_of_stage(stage)->motions) {
       SCOPED_TRACE("stage " + std::to_string(stage) + " sprite " + std::to_string(m.first));
       clear_all();
-      SceneryNode* piece = add_scenery(*r.layer, 40 * px, -30 * px, m.first);
+      SceneryNode* piece = add_scenery(*r.layer, 40 * unit, -30 * unit, m.first);
       run_stage_scenery(r);
       ASSERT_TRUE(in_layer(*r.layer, piece));
       EXPECT_EQ(piece->shown, 1);
-      EXPECT_EQ(piece->x, 40 * px);
-      EXPECT_EQ(piece->y, -30 * px);
+      EXPECT_EQ(piece->x, 40 * unit);
+      EXPECT_EQ(piece->y, -30 * unit);
       // The next frame it moves (every stage's pieces drift with the scroll).
       run_stage_scenery(r);
       if (m.x_num != 0) {
-        EXPECT_NE(piece->x, 40 * px);
+        EXPECT_NE(piece->x, 40 * unit);
       }
     }
   }
@@ -108,8 +108,8 @@ TEST_F(Scenery, ScheduledPiecesStandWhereTheyWerePlaced) {
   std::vector<SceneryNode*> placed = pieces(*r.layer);
   ASSERT_EQ(placed.size(), 1u);
   EXPECT_EQ(placed[0]->sprite, 5);
-  EXPECT_EQ(placed[0]->x, 445 * px);
-  EXPECT_EQ(placed[0]->y, -127 * px);
+  EXPECT_EQ(placed[0]->x, 445 * unit);
+  EXPECT_EQ(placed[0]->y, -127 * unit);
   EXPECT_EQ(placed[0]->draw_dx, 125);
   EXPECT_EQ(placed[0]->draw_dy, 37);
 }
@@ -146,17 +146,17 @@ TEST_F(Scenery, RemovalTestsXOnly) {
     StageController r = record(stage, 0);
     for (const PieceMotion& m : scenery_of_stage(stage)->motions) {
       SCOPED_TRACE("stage " + std::to_string(stage) + " sprite " + std::to_string(m.first));
-      const int32_t edge = m.margin_px * px;
+      const int32_t edge = m.margin_px * unit;
       struct Case {
         int32_t x, y;
         bool kept;
       } cases[] = {{edge, 0, true},         {-edge, 0, true},        {edge + 1, 0, false},
-                   {-edge - 1, 0, false},   {0, 5000 * px, true},    {0, -5000 * px, true}};
+                   {-edge - 1, 0, false},   {0, 5000 * unit, true},    {0, -5000 * unit, true}};
       for (const Case& c : cases) {
         clear_all();
         SceneryNode* piece = add_scenery(*r.layer, c.x, c.y, m.first);
         run_stage_scenery(r);
-        EXPECT_EQ(in_layer(*r.layer, piece), c.kept) << "at " << c.x / px << ", " << c.y / px;
+        EXPECT_EQ(in_layer(*r.layer, piece), c.kept) << "at " << c.x / unit << ", " << c.y / unit;
       }
     }
   }
@@ -229,7 +229,7 @@ TEST_F(Scenery, EverySpriteAStageShowsHasItsPicture) {
                       scroll_speed_y = f > 800 ? 512 : 0;
                       near_row_y = f > 3400 ? 0 : 480; }},
       {2, [](int f) { stage_value = f / 1500;
-                      if (f % 700 == 0) { mark_left = -100 * px; mark_right = 200 * px; } }},
+                      if (f % 700 == 0) { mark_left = -100 * unit; mark_right = 200 * unit; } }},
       {3, [](int) { scroll_speed = 3072; }},
       {4, [](int) { scroll_speed = 2048; }},
       {6, [](int f) { scroll_speed = f < 2500 ? 8192 : std::max(-8192, 8192 - 32 * (f - 2500)); }},
@@ -287,7 +287,7 @@ TEST_F(Scenery, OneOffPlacementsHappenOnceWhileTheirValueLasts) {
 
 TEST_F(Scenery, TheCraneShedsItsWreckageOnceIntoTheLayerBelow) {
   StageController r = record(1, 3);
-  SceneryNode* crane = add_scenery(*r.layer, 130 * px, -100 * px, 5);
+  SceneryNode* crane = add_scenery(*r.layer, 130 * unit, -100 * unit, 5);
   scroll_speed = 1024;  // 4 px per frame at factor 4
   std::vector<int32_t> wreck_counts;
   for (int f = 0; f < 8; ++f) {
@@ -299,7 +299,7 @@ TEST_F(Scenery, TheCraneShedsItsWreckageOnceIntoTheLayerBelow) {
   const SceneryNode* wreck = r.child_layer->head;
   ASSERT_NE(wreck, nullptr);
   EXPECT_EQ(wreck->sprite, 7);
-  EXPECT_EQ(wreck->y, crane->y + 21 * px);
+  EXPECT_EQ(wreck->y, crane->y + 21 * unit);
 }
 
 // ---------------------------------------------------------------- stage 2
@@ -308,13 +308,13 @@ TEST_F(Scenery, TheSkylineBurnsInsideTheMarkedSpanAndKeepsItsPace) {
   StageController r = record(2, 0);
   scroll_speed = 512;
   stage_frame = 7;
-  SceneryNode* far_piece = add_scenery(*r.layer, 0, -64 * px, 2);
-  SceneryNode* middle_piece = add_scenery(*r.layer, 50 * px, -40 * px, 5);
-  SceneryNode* outside = add_scenery(*r.layer, 250 * px, -40 * px, 6);
+  SceneryNode* far_piece = add_scenery(*r.layer, 0, -64 * unit, 2);
+  SceneryNode* middle_piece = add_scenery(*r.layer, 50 * unit, -40 * unit, 5);
+  SceneryNode* outside = add_scenery(*r.layer, 250 * unit, -40 * unit, 6);
   run_stage_scenery(r);  // first steps
   // The beams open the span by hand, as the stage-2 sweep will.
-  mark_left = -20 * px;
-  mark_right = 100 * px;
+  mark_left = -20 * unit;
+  mark_right = 100 * unit;
   const int32_t span_width = mark_right - mark_left;
   run_stage_scenery(r);
   EXPECT_GE(far_piece->sprite, 75);
@@ -323,14 +323,14 @@ TEST_F(Scenery, TheSkylineBurnsInsideTheMarkedSpanAndKeepsItsPace) {
   EXPECT_LE(middle_piece->sprite, 78);
   EXPECT_EQ(outside->sprite, 6);
   // The span drifts with the middle skyline.
-  EXPECT_EQ(mark_left, -20 * px - 2 * 512);
+  EXPECT_EQ(mark_left, -20 * unit - 2 * 512);
   EXPECT_EQ(mark_right - mark_left, span_width);
   const int32_t far_x = far_piece->x, middle_x = middle_piece->x;
   run_stage_scenery(r);
   EXPECT_EQ(far_x - far_piece->x, 3 * 512 / 2) << "a burning far building keeps the far pace";
   EXPECT_EQ(middle_x - middle_piece->x, 2 * 512);
   // Both bounds park at -1000 px once past it.
-  mark_left = mark_right = -999 * px;
+  mark_left = mark_right = -999 * unit;
   run_stage_scenery(r);
   EXPECT_EQ(mark_left, mark_parked);
   EXPECT_EQ(mark_right, mark_parked);
@@ -339,8 +339,8 @@ TEST_F(Scenery, TheSkylineBurnsInsideTheMarkedSpanAndKeepsItsPace) {
 TEST_F(Scenery, TheSweptCityTurnsToRuinsAndTheEmbersBurnOut) {
   StageController rooftops = record(2, 2), near_rooftops = record(2, 3);
   scroll_speed = 0;
-  SceneryNode* roof = add_scenery(*rooftops.layer, 0, 2 * px, 21);
-  SceneryNode* near_roof = add_scenery(*near_rooftops.layer, 0, 110 * px, 30);
+  SceneryNode* roof = add_scenery(*rooftops.layer, 0, 2 * unit, 21);
+  SceneryNode* near_roof = add_scenery(*near_rooftops.layer, 0, 110 * unit, 30);
   stage_frame = 7;
   run_stage_scenery(rooftops);
   run_stage_scenery(near_rooftops);
@@ -350,10 +350,10 @@ TEST_F(Scenery, TheSweptCityTurnsToRuinsAndTheEmbersBurnOut) {
   run_stage_scenery(near_rooftops);
   EXPECT_GE(roof->sprite, 39);
   EXPECT_LE(roof->sprite, 50);
-  EXPECT_EQ(roof->y, 45 * px);
+  EXPECT_EQ(roof->y, 45 * unit);
   EXPECT_GE(near_roof->sprite, 55);
   EXPECT_LE(near_roof->sprite, 66);
-  EXPECT_EQ(near_roof->y, 87 * px);
+  EXPECT_EQ(near_roof->y, 87 * unit);
 
   // An ember shows 71 to 74, eight frames each, and is then gone.
   clear_all();
@@ -387,14 +387,14 @@ TEST_F(Scenery, AStageThreeBuildingCarriesItsGridOnlyWhileTheStageIsYoung) {
       scroll_progress = progress;
       scroll_pixels = 50;  // clear of the opening row
       r.scenery.next[0] = 1000;  // and of the building sequence
-      add_scenery(*r.layer, 200 * px, -30 * px, c.sprite);
+      add_scenery(*r.layer, 200 * unit, -30 * unit, c.sprite);
       run_stage_scenery(r);
       run_stage_scenery(r);  // only the first step places
       EXPECT_EQ(static_cast<size_t>(list_length(rear_setpiece_list)), progress < 1100 ? c.blocks : 0u);
       // None once the boss is down.
       empty_list(rear_setpiece_list);
       boss_phase = 0;
-      add_scenery(*r.layer, 200 * px, -30 * px, c.sprite);
+      add_scenery(*r.layer, 200 * unit, -30 * unit, c.sprite);
       run_stage_scenery(r);
       EXPECT_EQ(list_length(rear_setpiece_list), 0);
     }
@@ -427,23 +427,23 @@ TEST_F(Scenery, StageSixRowsRunOnToTheLeftWhenTheScrollTurns) {
       if (!before.count(s)) {
         backward_pieces.insert(s);
         ++placed_backward;
-        EXPECT_LT(s->x, -320 * px) << "a new piece comes in from the left, frame " << f;
+        EXPECT_LT(s->x, -320 * unit) << "a new piece comes in from the left, frame " << f;
       }
     // Each row, left to right: no gap and no overlap anywhere, and where the
     // next piece left of the row would stand is off the playfield.
     struct Row {
       int32_t y, spacing, half_width;
-    } rows[] = {{-32 * px, rib_spacing, 28}, {-93 * px, lamp_spacing, 22}, {81 * px, lamp_spacing, 22}};
+    } rows[] = {{-32 * unit, rib_spacing, 28}, {-93 * unit, lamp_spacing, 22}, {81 * unit, lamp_spacing, 22}};
     for (const Row& row : rows) {
       std::vector<int32_t> xs;
       for (const SceneryNode* s : pieces(*r.layer))
         if (s->y == row.y) xs.push_back(s->x);
       std::sort(xs.begin(), xs.end());
       ASSERT_FALSE(xs.empty());
-      EXPECT_LT(xs.front() - row.spacing + row.half_width * px, -320 * px) << "frame " << f;
+      EXPECT_LT(xs.front() - row.spacing + row.half_width * unit, -320 * unit) << "frame " << f;
       for (size_t i = 1; i < xs.size(); ++i) {
-        EXPECT_GE(xs[i] - xs[i - 1], row.spacing - 8 * px) << "frame " << f;
-        EXPECT_LE(xs[i] - xs[i - 1], row.spacing + 8 * px) << "frame " << f;
+        EXPECT_GE(xs[i] - xs[i - 1], row.spacing - 8 * unit) << "frame " << f;
+        EXPECT_LE(xs[i] - xs[i - 1], row.spacing + 8 * unit) << "frame " << f;
       }
     }
   }
@@ -453,7 +453,7 @@ TEST_F(Scenery, StageSixRowsRunOnToTheLeftWhenTheScrollTurns) {
   // neighbours.
   for (const SceneryNode* s : pieces(*r.layer)) {
     const int32_t spacing = s->sprite == 1 ? rib_spacing : lamp_spacing;
-    const int32_t margin = s->sprite == 1 ? 1080 * px : 540 * px;
+    const int32_t margin = s->sprite == 1 ? 1080 * unit : 540 * unit;
     if (!backward_pieces.count(s) || s->x + spacing > margin) continue;
     bool neighbour = false;
     for (const SceneryNode* t : pieces(*r.layer)) neighbour = neighbour || (t->y == s->y && t->x - s->x == spacing);

@@ -34,7 +34,7 @@ SceneryNode* add_scenery(SceneryLayer& layer, int32_t x, int32_t y, int32_t spri
 }
 
 SceneryNode* place_piece(StageController& record, int32_t sprite, int32_t x_px, int32_t y_px) {
-  return add_scenery(*record.layer, scenery_px(x_px), scenery_px(y_px), sprite);
+  return add_scenery(*record.layer, px(x_px), px(y_px), sprite);
 }
 
 void lay_out_once(StageController& record, std::span<const LaidOut> pieces, bool due) {
@@ -100,7 +100,7 @@ bool step_piece(StageController& record, const StageScenery& stage, SceneryNode&
   // The behaviours may have changed the sprite: the margin is the new one's.
   const PieceMotion* now = motion_of(stage, piece.sprite);
   if (!now || piece.sprite > stage.last_sprite) return true;
-  const int32_t margin = scenery_px(now->margin_px);
+  const int32_t margin = px(now->margin_px);
   return piece.x < -margin || piece.x > margin;
 }
 

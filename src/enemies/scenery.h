@@ -14,9 +14,7 @@
 #include <span>
 
 #include "enemies/stage_script.h"
-
-// Pixels to position units.
-constexpr int32_t scenery_px(int32_t pixels) { return pixels * 1024; }
+#include "enemies/units.h"
 
 // Which scroll speed moves a piece vertically.
 enum class VerticalScroll : uint8_t {

@@ -106,8 +106,8 @@ constexpr Falling falls[] = {{7, 16}, {8, 8}};
 
 void moved(StageController& record, SceneryNode& piece) {
   for (const Shedding& s : sheds) {
-    if (piece.sprite != s.sprite || piece.work[5] != 0 || piece.x > scenery_px(120)) continue;
-    add_scenery(*record.child_layer, piece.x + scenery_px(s.dx), piece.y + scenery_px(s.dy), s.wreck);
+    if (piece.sprite != s.sprite || piece.work[5] != 0 || piece.x > px(120)) continue;
+    add_scenery(*record.child_layer, piece.x + px(s.dx), piece.y + px(s.dy), s.wreck);
     piece.work[5] = 1;
   }
   for (const Falling& fall : falls) {

@@ -153,21 +153,21 @@ void moved(StageController& record, SceneryNode& piece) {
     piece.x -= was ? motion_x(*was) : 2 * scroll_speed;
   } else if (sprite >= 20 && sprite <= 27 && stage_value >= 2) {
     piece.sprite = 39 + game_rand() % 12;
-    piece.y += scenery_px(43);
+    piece.y += px(43);
   } else if (sprite >= 28 && sprite <= 35 && stage_value >= 2) {
     piece.sprite = 55 + game_rand() % 12;
-    piece.y -= scenery_px(23);
+    piece.y -= px(23);
   } else if (sprite == 36) {
     swing_lamp(piece);
   } else if (sprite == 38 && stage_frame % 40 == 0) {
-    add_scenery(*record.layer, scenery_px(game_rand() % 600 - 200), piece.y, 71);
+    add_scenery(*record.layer, px(game_rand() % 600 - 200), piece.y, 71);
   } else if (sprite >= 71 && sprite <= 74 && piece.anim % 8 == 0) {
     if (sprite < 74) {
       piece.sprite = sprite + 1;
     } else {
       // Burnt out: hidden and sent past the margin.
       piece.alpha = 0;
-      piece.x = -scenery_px(1000);
+      piece.x = -px(1000);
     }
   }
 }

@@ -21,7 +21,7 @@ void schedule(StageController& record) {
     const ProgressRow& row = rows[r];
     if (p <= row.after || p % row.every != 0 || p == s.used_progress[r]) continue;
     s.used_progress[r] = p;
-    add_scenery(*record.layer, scenery_px(row.x), scenery_px(row.y), row.first_sprite + s.turn[r]);
+    add_scenery(*record.layer, px(row.x), px(row.y), row.first_sprite + s.turn[r]);
     s.turn[r] = (s.turn[r] + 1) % row.sprites;
   }
 }

@@ -45,7 +45,7 @@ int32_t row_spacing(const Row& row) {
 // row's leftmost piece as it will stand after this frame's step (the new
 // piece itself does not move on its first step).
 int32_t continue_leftward(const Row& row, int32_t leftmost) {
-  if (leftmost == no_piece) return scenery_px(-360);
+  if (leftmost == no_piece) return px(-360);
   const PieceMotion& m = *motion_of(stage6_scenery, row.sprite);
   return leftmost - motion_x(m) - row_spacing(row);
 }
@@ -59,14 +59,14 @@ void schedule(StageController& record) {
     const Row& row = rows[r];
     if (scroll_steps < s.next[r]) continue;
     s.next[r] += row.steps;
-    int32_t x = scenery_px(entry_x_px);
+    int32_t x = px(entry_x_px);
     if (scroll_speed < 0) {
       x = continue_leftward(row, s.rewind_x[r]);
       // Further left than the row's margin the piece would be gone at once:
       // the row still reaches that far.
-      if (x < -scenery_px(motion_of(stage6_scenery, row.sprite)->margin_px)) continue;
+      if (x < -px(motion_of(stage6_scenery, row.sprite)->margin_px)) continue;
     }
-    for (int h = 0; h < row.height_count; ++h) add_scenery(*record.layer, x, scenery_px(row.heights[h]), row.sprite);
+    for (int h = 0; h < row.height_count; ++h) add_scenery(*record.layer, x, px(row.heights[h]), row.sprite);
   }
   // The steps below find each row's leftmost piece afresh.
   s.rewind_x[0] = s.rewind_x[1] = no_piece;

@@ -48,7 +48,7 @@ void schedule(StageController& record) {
 
 void moved(StageController&, SceneryNode& piece) {
   // The light is gone with the flash.
-  if (piece.sprite == 1 && scroll_progress >= flash_progress) piece.x = -scenery_px(1000);
+  if (piece.sprite == 1 && scroll_progress >= flash_progress) piece.x = -px(1000);
 }
 
 }  // namespace
