@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "backdrop_cap.h"
 #include "sheet.h"
 
 namespace {
@@ -24,6 +25,7 @@ bool paint_one(const SheetSpec& s, const std::string& folder) {
   s.paint(cr);
   cairo_destroy(cr);
   cairo_surface_flush(surface);
+  if (is_backdrop_sheet(s.file)) cap_backdrop_luminance(surface, s.file);
   bool ok = write_bmp(surface, folder + "/" + s.file);
   cairo_surface_destroy(surface);
   if (!ok) std::fprintf(stderr, "korvane_paint: cannot write %s\n", s.file.c_str());
