@@ -1,5 +1,7 @@
 // Paints every registered sheet into the folder given on the command line.
 //   korvane_paint DATA_DIR [NAME...]   (names limit the run to those sheets)
+// On the way out, every backdrop sheet (background strips and scenery) is
+// held under the luminance cap of backdrop_cap.h, whoever painted it.
 #include <atomic>
 #include <cstdio>
 #include <cstring>

@@ -201,7 +201,9 @@ void lamp(cairo_t* cr, double cx, double cy, double r, Rgb c) {
   cairo_arc(cr, cx, cy, r + 1, 0, 2 * pi);
   cairo_fill(cr);
   cairo_pattern_t* g = cairo_pattern_create_radial(cx - r * 0.35, cy - r * 0.35, 0, cx, cy, r);
-  cairo_pattern_add_color_stop_rgb(g, 0, 1, 1, 1);
+  // The highlight is the lamp's own colour, paler, at the backdrops' ceiling.
+  const Rgb hot = at_luminance(mix(c, hex(0xffffff), 0.5), 0.25);
+  cairo_pattern_add_color_stop_rgb(g, 0, hot.r, hot.g, hot.b);
   cairo_pattern_add_color_stop_rgb(g, 0.4, c.r, c.g, c.b);
   cairo_pattern_add_color_stop_rgb(g, 1, c.r * 0.6, c.g * 0.6, c.b * 0.6);
   cairo_set_source(cr, g);
