@@ -123,10 +123,16 @@ void paint_land(cairo_t* cr) {
     double near = (y - horizon) / (column_h - horizon);
     double x = 0;
     Rng r(100 + band);
+    int first = -1;
     while (x < 160) {
       double w = r.uniform(20, 60) * (0.6 + near);
-      if (x + w > 160 - 12) w = 160 - x;
-      Rgb c = mix(haze, fields[r.range(0, 4)], 0.5 + 0.45 * near);
+      const bool last = x + w > 160 - 12;
+      if (last) w = 160 - x;
+      int pick = r.range(0, 4);
+      if (first < 0) first = pick;
+      // The last field runs on into the next strip's first: one colour.
+      if (last) pick = first;
+      Rgb c = mix(haze, fields[pick], 0.5 + 0.45 * near);
       set(cr, c);
       cairo_rectangle(cr, x, y, w + 0.5, h + 0.5);
       cairo_fill(cr);
