@@ -26,7 +26,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -328,27 +327,21 @@ constexpr bool sanitized = false;
 constexpr bool sanitized = false;
 #endif
 
-// The sheets the play screen draws behind the action, by the game's own
-// tables: every sheet a background strip is cut from, and every sheet that
-// holds scenery.
-std::set<std::string> backdrop_sheets() {
-  std::set<std::string> files;
-  for (int i = 0; i < strip_cut_count; ++i) files.insert(strip_cuts[i].sheet);
-  for (int r = 0; r < sprite_run_count; ++r)
-    if (sprite_runs[r].table == SpriteTable::Scenery) files.insert(sprite_runs[r].sheet);
-  return files;
-}
-
-// Pictures of other tables on a backdrop sheet (the burning debris among the
-// stage 2 scenery) are effects, drawn over the action.
-std::vector<SpriteRect> effect_pictures_on(const std::string& file) {
-  std::vector<SpriteRect> rects;
+// What the play screen draws behind the action, by the game's own tables:
+// the rectangles cut into background strips and into scenery pictures,
+// sheet by sheet.
+std::map<std::string, std::vector<SpriteRect>> backdrop_pictures() {
+  std::map<std::string, std::vector<SpriteRect>> sheets;
+  for (int i = 0; i < strip_cut_count; ++i) {
+    const StripCut& c = strip_cuts[i];
+    sheets[c.sheet].push_back({c.sheet, c.x, c.y, c.w, c.h});
+  }
   for (int r = 0; r < sprite_run_count; ++r) {
     const SpriteRun& run = sprite_runs[r];
-    if (run.table == SpriteTable::Scenery || file != run.sheet) continue;
-    for (int i = 0; i < run.count; ++i) rects.push_back(run_rect(run, i));
+    if (run.table != SpriteTable::Scenery) continue;
+    for (int i = 0; i < run.count; ++i) sheets[run.sheet].push_back(run_rect(run, i));
   }
-  return rects;
+  return sheets;
 }
 
 }  // namespace
@@ -376,22 +369,22 @@ TEST(BulletGallery, DISABLED_EveryStageKindOverItsBackground) {
 }
 
 TEST(BackdropLuminance, NoBackdropPixelPassesTheCap) {
-  const std::set<std::string> files = backdrop_sheets();
-  ASSERT_GE(files.size(), 19u);  // twelve background sheets, stage7data.bmp and six of scenery
-  for (const std::string& file : files) {
+  const auto sheets = backdrop_pictures();
+  ASSERT_GE(sheets.size(), 19u);  // twelve background sheets, stage7data.bmp and six of scenery
+  for (const auto& [file, pictures] : sheets) {
     const int sheet = load_picture(game_path("data/" + file));
     PictureView v;
     ASSERT_TRUE(find_picture(sheet, &v)) << file;
-    std::vector<bool> effect(static_cast<size_t>(v.w) * v.h, false);
-    for (const SpriteRect& rc : effect_pictures_on(file))
+    std::vector<bool> drawn(static_cast<size_t>(v.w) * v.h, false);
+    for (const SpriteRect& rc : pictures)
       for (int y = std::max(rc.y, 0); y < std::min(rc.y + rc.h, v.h); ++y)
-        for (int x = std::max(rc.x, 0); x < std::min(rc.x + rc.w, v.w); ++x) effect[y * v.w + x] = true;
+        for (int x = std::max(rc.x, 0); x < std::min(rc.x + rc.w, v.w); ++x) drawn[y * v.w + x] = true;
     int over = 0, first_x = -1, first_y = -1;
     double brightest = 0;
     for (int y = 0; y < v.h; ++y)
       for (int x = 0; x < v.w; ++x) {
         const uint32_t p = v.origin[y * v.stride + x];
-        if (!(p & solid_alpha) || effect[y * v.w + x]) continue;
+        if (!(p & solid_alpha) || !drawn[y * v.w + x]) continue;
         const double l = luminance(p & 0xFFFFFF);
         if (l <= backdrop_cap + 1e-9) continue;
         if (over++ == 0) first_x = x, first_y = y;
