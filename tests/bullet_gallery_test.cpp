@@ -313,8 +313,9 @@ void expect_three_to_one(const StageTallies& all) {
   }
 }
 
-// Whole-stage runs take minutes under the sanitizers; the optimised build
-// checks the contrast.
+// The contrast run flies every stage three times, up to 4200 frames in: a
+// whole-game run, which the optimised build carries (the sanitizer build
+// would add some ten seconds and find nothing the unit tests do not).
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool sanitized = true;
 #elif defined(__has_feature)
