@@ -1,7 +1,10 @@
-// The bullet gallery, for looking at (not run by default): each stage's own
-// bullet kinds, with the common bar and laser, fired over that stage's
-// background at three moments of the stage, and the contrast between each
-// harmful bullet's core and the background behind it:
+// Enemy fire is the most visible thing on every background.
+//
+// The bullet gallery fires each stage's own bullet kinds, with the common bar
+// and laser, over that stage's background at three moments of the stage, and
+// measures the contrast between each harmful bullet's core and the background
+// behind it: every harmful kind, the stage's own and the common ones it
+// splits into, must reach 3:1 everywhere. The same run, for looking at:
 //   korvane_tests --gtest_also_run_disabled_tests --gtest_filter='BulletGallery*'
 // writes /tmp/korvane-bullets/stage<S>_<moment>_<frame>.png and contrast.txt.
 //
@@ -9,8 +12,12 @@
 // of the bullet's core (the 3 x 3 pixels at the centre of its picture, so
 // that neighbours and muzzle flashes drawn over it do not count) and the
 // mean of the background alone (both layers drawn again without anything on
-// them) over the bullet's circle where it flies. Enemy fire must reach 3:1
-// on every background.
+// them) over the bullet's circle where it flies.
+//
+// The rule behind it is checked on the painted files too: no pixel of a
+// background strip or a scenery picture passes a luminance of 0.25, and
+// every common bullet burns at 0.85 or more at its centre, so that a core
+// clears 3:1 against any backdrop, including ones the gallery never visits.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,6 +30,7 @@
 #include <vector>
 
 #include "app/main_loop.h"
+#include "core/background_strips.h"
 #include "core/game_state.h"
 #include "core/pictures.h"
 #include "enemies/bullets.h"
@@ -38,6 +46,10 @@
 namespace {
 
 constexpr int32_t unit = 1024;
+
+// The brightest a backdrop pixel may be, and the dimmest a bullet's core.
+constexpr double backdrop_cap = 0.25;
+constexpr double core_floor = 0.85;
 
 // One gun of the gallery: what it fires, how, and how often.
 struct Gun {
@@ -126,8 +138,15 @@ std::vector<Gun> guns_of(int stage) {
 }
 
 double linear(uint32_t c8) {
-  const double c = c8 / 255.0;
-  return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  static const std::vector<double> table = [] {
+    std::vector<double> t(256);
+    for (int i = 0; i < 256; ++i) {
+      const double c = i / 255.0;
+      t[i] = c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    }
+    return t;
+  }();
+  return table[c8 & 255];
 }
 
 double luminance(uint32_t rgb) {
@@ -162,11 +181,11 @@ std::vector<uint32_t> background_only() {
   return std::vector<uint32_t>(framebuffer(), framebuffer() + screen_w * screen_h);
 }
 
-// The core of a bullet's picture: the mean of the solid pixels among the
-// 3 x 3 at its centre (the picture is drawn centred on the bullet).
-double core_luminance(const GameObject& b) {
+// The mean luminance of the solid pixels among the 3 x 3 at the centre of a
+// picture (bullets are drawn centred on their position); -1 without one.
+double centre_luminance(int32_t picture) {
   PictureView v;
-  if (b.kind < 0 || b.kind > 46 || !find_picture(bullet_sprites[b.kind * 16 + b.frame], &v)) return -1;
+  if (!find_picture(picture, &v)) return -1;
   double sum = 0;
   int n = 0;
   for (int y = v.h / 2 - 1; y <= v.h / 2 + 1; ++y)
@@ -177,6 +196,11 @@ double core_luminance(const GameObject& b) {
       ++n;
     }
   return n ? sum / n : -1;
+}
+
+double core_luminance(const GameObject& b) {
+  if (b.kind < 0 || b.kind > 46) return -1;
+  return centre_luminance(bullet_sprites[b.kind * 16 + b.frame]);
 }
 
 void measure(std::map<int32_t, Tally>& tallies) {
@@ -217,18 +241,17 @@ void fire_guns(const std::vector<Gun>& guns, std::vector<GameObject*>& bodies, i
   }
 }
 
-}  // namespace
-
-TEST(BulletGallery, DISABLED_EveryStageKindOverItsBackground) {
+// Every stage's guns at three moments, the play screen drawn on every frame
+// as in play; tallies[stage][kind]. With a folder, a screenshot every 45
+// frames goes there.
+using StageTallies = std::map<int, std::map<int32_t, Tally>>;
+StageTallies run_gallery(const std::string& picture_dir) {
   load_startup_pictures();
-  const std::string dir = "/tmp/korvane-bullets";
-  std::filesystem::create_directories(dir);
-  std::ofstream report(dir + "/contrast.txt");
   const int moments[3] = {200, 2200, 4200};  // frames into the stage
   invincible_craft = true;
-  bool all_stage_kinds_pass = true;
+  StageTallies all;
   for (int stage = 1; stage <= 7; ++stage) {
-    std::map<int32_t, Tally> tallies;
+    std::map<int32_t, Tally>& tallies = all[stage];
     for (int moment : moments) {
       current_stage = stage;
       difficulty = 1;
@@ -237,7 +260,10 @@ TEST(BulletGallery, DISABLED_EveryStageKindOverItsBackground) {
       select_shield = 0;
       select_rank = 0;
       run_start();
-      ASSERT_TRUE(stage_start());
+      if (!stage_start()) {
+        ADD_FAILURE() << "stage " << stage << " does not start";
+        continue;
+      }
       // Fly the stage on to the moment without drawing (the scroll still runs).
       set_drawing_enabled(false);
       for (int f = 0; f < moment; ++f) {
@@ -263,9 +289,9 @@ TEST(BulletGallery, DISABLED_EveryStageKindOverItsBackground) {
         update_enemy_bullets();
         clear_framebuffer();
         draw_play_screen();
-        if (f > 0 && f % 45 == 0) {
+        if (!picture_dir.empty() && f > 0 && f % 45 == 0) {
           char name[160];
-          std::snprintf(name, sizeof name, "%s/stage%d_%04d_%03d.png", dir.c_str(), stage, moment, f);
+          std::snprintf(name, sizeof name, "%s/stage%d_%04d_%03d.png", picture_dir.c_str(), stage, moment, f);
           save_screenshot(name);
         }
         if (f > 0 && f % 15 == 0) measure(tallies);
@@ -273,6 +299,65 @@ TEST(BulletGallery, DISABLED_EveryStageKindOverItsBackground) {
       empty_list(enemy_bullet_list);
       empty_list(holders);
     }
+  }
+  invincible_craft = false;
+  return all;
+}
+
+void expect_three_to_one(const StageTallies& all) {
+  for (const auto& [stage, tallies] : all) {
+    EXPECT_FALSE(tallies.empty()) << "stage " << stage << " measured no bullet";
+    for (const auto& [kind, t] : tallies)
+      EXPECT_GE(t.worst, 3.0) << "stage " << stage << " kind " << kind << ": " << t.passing << " of " << t.samples
+                              << " samples at 3:1 or more";
+  }
+}
+
+// The contrast run flies every stage three times, up to 4200 frames in: a
+// whole-game run, which the optimised build carries (the sanitizer build
+// would add some ten seconds and find nothing the unit tests do not).
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool sanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool sanitized = true;
+#else
+constexpr bool sanitized = false;
+#endif
+#else
+constexpr bool sanitized = false;
+#endif
+
+// What the play screen draws behind the action, by the game's own tables:
+// the rectangles cut into background strips and into scenery pictures,
+// sheet by sheet.
+std::map<std::string, std::vector<SpriteRect>> backdrop_pictures() {
+  std::map<std::string, std::vector<SpriteRect>> sheets;
+  for (int i = 0; i < strip_cut_count; ++i) {
+    const StripCut& c = strip_cuts[i];
+    sheets[c.sheet].push_back({c.sheet, c.x, c.y, c.w, c.h});
+  }
+  for (int r = 0; r < sprite_run_count; ++r) {
+    const SpriteRun& run = sprite_runs[r];
+    if (run.table != SpriteTable::Scenery) continue;
+    for (int i = 0; i < run.count; ++i) sheets[run.sheet].push_back(run_rect(run, i));
+  }
+  return sheets;
+}
+
+}  // namespace
+
+TEST(BulletContrast, EveryHarmfulKindStandsAtThreeToOneOnEveryStage) {
+  if (sanitized) GTEST_SKIP() << "whole-stage runs belong to the optimised build";
+  expect_three_to_one(run_gallery(""));
+}
+
+TEST(BulletGallery, DISABLED_EveryStageKindOverItsBackground) {
+  const std::string dir = "/tmp/korvane-bullets";
+  std::filesystem::create_directories(dir);
+  const StageTallies all = run_gallery(dir);
+  std::ofstream report(dir + "/contrast.txt");
+  for (const auto& [stage, tallies] : all)
     for (const auto& [kind, t] : tallies) {
       const bool stage_kind = kind >= 30 && kind <= 44;
       char line[200];
@@ -280,9 +365,52 @@ TEST(BulletGallery, DISABLED_EveryStageKindOverItsBackground) {
                     stage, kind, stage_kind ? "" : " (common)", t.worst, t.best, t.passing, t.samples);
       report << line;
       std::fputs(line, stdout);
-      if (stage_kind && t.worst < 3.0) all_stage_kinds_pass = false;
     }
+  expect_three_to_one(all);
+}
+
+TEST(BackdropLuminance, NoBackdropPixelPassesTheCap) {
+  const auto sheets = backdrop_pictures();
+  ASSERT_GE(sheets.size(), 19u);  // twelve background sheets, stage7data.bmp and six of scenery
+  for (const auto& [file, pictures] : sheets) {
+    const int sheet = load_picture(game_path("data/" + file));
+    PictureView v;
+    ASSERT_TRUE(find_picture(sheet, &v)) << file;
+    std::vector<bool> drawn(static_cast<size_t>(v.w) * v.h, false);
+    for (const SpriteRect& rc : pictures)
+      for (int y = std::max(rc.y, 0); y < std::min(rc.y + rc.h, v.h); ++y)
+        for (int x = std::max(rc.x, 0); x < std::min(rc.x + rc.w, v.w); ++x) drawn[y * v.w + x] = true;
+    int over = 0, first_x = -1, first_y = -1;
+    double brightest = 0;
+    for (int y = 0; y < v.h; ++y)
+      for (int x = 0; x < v.w; ++x) {
+        const uint32_t p = v.origin[y * v.stride + x];
+        if (!(p & solid_alpha) || !drawn[y * v.w + x]) continue;
+        const double l = luminance(p & 0xFFFFFF);
+        if (l <= backdrop_cap + 1e-9) continue;
+        if (over++ == 0) first_x = x, first_y = y;
+        brightest = std::max(brightest, l);
+      }
+    EXPECT_EQ(over, 0) << file << ": " << over << " pixels over " << backdrop_cap << ", the first at (" << first_x
+                       << ", " << first_y << "), the brightest " << brightest;
+    delete_picture(sheet);
   }
-  invincible_craft = false;
-  EXPECT_TRUE(all_stage_kinds_pass) << "see " << dir << "/contrast.txt";
+}
+
+TEST(BulletCores, EveryCommonBulletBurnsNearWhiteAtItsCentre) {
+  load_startup_pictures();
+  // Flying frames: 1..7 of the three colour families' rows, both of the
+  // growing bar, the laser's segment.
+  std::vector<int> entries;
+  for (int row = 0; row < 30; ++row)
+    for (int frame = 1; frame < 8; ++frame) entries.push_back(row * 16 + frame);
+  entries.insert(entries.end(), {45 * 16, 45 * 16 + 1, 46 * 16 + 1});
+  int checked = 0;
+  for (int e : entries) {
+    PictureView v;
+    if (!find_picture(bullet_sprites[e], &v)) continue;
+    ++checked;
+    EXPECT_GE(centre_luminance(bullet_sprites[e]), core_floor) << "row " << e / 16 << " frame " << e % 16;
+  }
+  EXPECT_GE(checked, 100);  // the flying frames of all thirty rows, the bar and the laser
 }

@@ -1,11 +1,14 @@
 // Paints every registered sheet into the folder given on the command line.
 //   korvane_paint DATA_DIR [NAME...]   (names limit the run to those sheets)
+// On the way out, every backdrop sheet (background strips and scenery) is
+// held under the luminance cap of backdrop_cap.h, whoever painted it.
 #include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <thread>
 #include <vector>
 
+#include "backdrop_cap.h"
 #include "sheet.h"
 
 namespace {
@@ -24,6 +27,7 @@ bool paint_one(const SheetSpec& s, const std::string& folder) {
   s.paint(cr);
   cairo_destroy(cr);
   cairo_surface_flush(surface);
+  if (is_backdrop_sheet(s.file)) cap_backdrop_luminance(surface, s.file);
   bool ok = write_bmp(surface, folder + "/" + s.file);
   cairo_surface_destroy(surface);
   if (!ok) std::fprintf(stderr, "korvane_paint: cannot write %s\n", s.file.c_str());

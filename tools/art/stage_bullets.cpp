@@ -5,10 +5,12 @@
 // and their smoke. Every picture points right (angle 0) and is sized to its
 // hit shapes at 100 %.
 //
-// Enemy fire has to be the thing a player sees first. On the dark stages a
-// bullet burns white at its core inside a saturated body and a dark rim; on
-// the bright sky of stage 1 and the desert of stage 3 the core is dark and
-// the rim burns, so the core still stands off the ground behind it.
+// Enemy fire has to be the thing a player sees first. Every harmful bullet
+// burns white at its core inside a pale inner glow, a saturated body and a
+// pale rim, all inside the dark outline. The backdrops stay under a
+// luminance of 0.25, so a white core stands at 3:1 or more against any of
+// them, on the bright stages as on the dark ones.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -25,7 +27,6 @@ struct Look {
 
 constexpr Rgb white = hex(0xffffff);
 
-// Dark stages: white cores.
 constexpr Look amber{hex(0xffe08a), hex(0xff8a1e), hex(0xffd8a8), white};
 constexpr Look magenta{hex(0xffb8f0), hex(0xe8309e), hex(0xffc0e6), white};
 constexpr Look lime{hex(0xeeffa8), hex(0x7ee020), hex(0xdcffb8), white};
@@ -33,11 +34,10 @@ constexpr Look cyan{hex(0xd8ffff), hex(0x18c4f0), hex(0xc4f4ff), white};
 constexpr Look pink{hex(0xffd0f0), hex(0xff3c9c), hex(0xffc8e6), white};
 constexpr Look orange{hex(0xffe6a0), hex(0xff6a10), hex(0xffd8a8), white};
 constexpr Look scarlet{hex(0xffc4cc), hex(0xff2850), hex(0xffc0c8), white};
-// Bright stages: dark cores, burning rims.
-constexpr Look ember{hex(0xfff2a0), hex(0xff4a14), hex(0x6a0a06), hex(0x140204)};
-constexpr Look dusk{hex(0xe8ffff), hex(0xd0208c), hex(0x44082e), hex(0x100008)};
-constexpr Look dusk_cyan{hex(0xfff4c0), hex(0x1890c8), hex(0x082a44), hex(0x040c14)};
-constexpr Look dusk_gold{hex(0xffffff), hex(0xe0a010), hex(0x4a2a04), hex(0x120a00)};
+constexpr Look ember{hex(0xfff2a0), hex(0xff4a14), hex(0xffc8a8), white};
+constexpr Look orchid{hex(0xe8ffff), hex(0xd0208c), hex(0xffc0e6), white};
+constexpr Look teal{hex(0xfff4c0), hex(0x1890c8), hex(0xc4f0ff), white};
+constexpr Look gold{hex(0xfff8e0), hex(0xe0a010), hex(0xfff0b0), white};
 
 // ---------------------------------------------------------------- shapes
 
@@ -54,15 +54,18 @@ Rgb depth_colour(const Look& l, double t) {
   return mix(l.inner, l.core, t * 3 - 2);
 }
 
-// Ink, rim, body, inner and core as concentric ellipses.
+// Ink, rim, body, inner and core as concentric ellipses. The core of a small
+// disc keeps a radius of about 1.7 px, so that even the smallest bullet shows
+// a white centre and not just a white speck.
 void disc(cairo_t* cr, double cx, double cy, double rx, double ry, const Look& l) {
   ellipse(cr, cx, cy, rx, ry);
   fill(cr, ink);
   const bool big = std::max(rx, ry) > 16;
   const int steps = big ? 14 : 4;
+  const double core_s = std::clamp(1.7 / std::min(rx, ry), 0.3, 0.46);
   for (int i = 0; i < steps; ++i) {
     const double t = static_cast<double>(i) / (steps - 1);
-    const double s = 0.84 - t * 0.54;
+    const double s = i == steps - 1 ? core_s : 0.84 - t * 0.54;
     ellipse(cr, cx, cy, rx * s, ry * s);
     fill(cr, big ? depth_colour(l, t) : (i == 0 ? l.rim : i == 1 ? l.body : i == 2 ? l.inner : l.core));
   }
@@ -119,7 +122,7 @@ void arrowhead(cairo_t* cr, double w, double h, const Look& l, int frame) {
   polygon(cr, pts, 6);
   flat_fill(cr, l.rim);
   outline(cr, 1.3);
-  disc(cr, cx + 0.5, cy, (4.0 + (frame % 2) * 0.5) * s, 3.4 * s, l);
+  disc(cr, cx + 0.5, cy, (4.4 + (frame % 2) * 0.5) * s, 3.8 * s, l);
 }
 
 // A spiked star, turned by the frame.
@@ -347,8 +350,8 @@ void paint_stage3(cairo_t* cr, double w, double h, int row, int frame) {
   const double cx = w / 2, cy = h / 2;
   switch (row) {
     case 30:
-      if (frame == 0) return muzzle_flash(cr, w, h, dusk);
-      return stadium(cr, cx - 5, cx + 4, cy, 7.2 + (frame == 2 ? 0.4 : 0), dusk);
+      if (frame == 0) return muzzle_flash(cr, w, h, orchid);
+      return stadium(cr, cx - 5, cx + 4, cy, 7.2 + (frame == 2 ? 0.4 : 0), orchid);
     case 31: {  // a harmless star of light on the turret's muzzle
       star_shape(cr, cx, cy, w / 2 - 1, w / 6, 4, frame * pi / 8);
       flat_fill(cr, hex(0xd8f8ff));
@@ -356,26 +359,26 @@ void paint_stage3(cairo_t* cr, double w, double h, int row, int frame) {
       ellipse(cr, cx, cy, w / 7, w / 7);
       return fill(cr, white);
     }
-    case 32:  // the cannon's charge: a dark heart in a crackling shell
-      return crowned_orb(cr, w, h, dusk, frame, 0.93);
+    case 32:  // the cannon's charge: a white-hot heart in a crackling shell
+      return crowned_orb(cr, w, h, orchid, frame, 0.93);
     case 34:
-      if (frame == 0) return muzzle_flash(cr, w, h, dusk);
-      return shell(cr, w, h, frame, dusk);
+      if (frame == 0) return muzzle_flash(cr, w, h, orchid);
+      return shell(cr, w, h, frame, orchid);
     case 35:
-      if (frame == 0) return muzzle_flash(cr, w, h, dusk_cyan);
-      return shell(cr, w, h, frame, dusk_cyan);
+      if (frame == 0) return muzzle_flash(cr, w, h, teal);
+      return shell(cr, w, h, frame, teal);
     case 36:
-      if (frame == 0) return muzzle_flash(cr, w, h, dusk_gold);
-      return shell(cr, w, h, frame, dusk_gold);
+      if (frame == 0) return muzzle_flash(cr, w, h, gold);
+      return shell(cr, w, h, frame, gold);
     case 37:
-      if (frame == 0) return muzzle_flash(cr, w, h, dusk);
-      return arrowhead(cr, w, h, dusk, frame);
+      if (frame == 0) return muzzle_flash(cr, w, h, orchid);
+      return arrowhead(cr, w, h, orchid, frame);
     case 38:
       return smoke_puff(cr, w, h, frame, 6, hex(0x8c7a66));
     case 39:  // the aiming line, harmless
       return warning_line(cr, 0, w, cy, 2, hex(0xb8f4ff), frame);
     case 40:  // a link of the beam, 160 px across, joining the next
-      return beam_band(cr, w, h - 8, dusk, frame);
+      return beam_band(cr, w, h - 8, orchid, frame);
   }
 }
 

@@ -11,6 +11,19 @@ Rgb mix(Rgb a, Rgb b, double t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.
 
 Rgb scale(Rgb c, double k) { return {std::min(1.0, c.r * k), std::min(1.0, c.g * k), std::min(1.0, c.b * k)}; }
 
+namespace {
+double to_linear(double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); }
+double to_srgb(double l) { return l <= 0.0031308 ? l * 12.92 : 1.055 * std::pow(l, 1 / 2.4) - 0.055; }
+}  // namespace
+
+Rgb at_luminance(Rgb c, double l) {
+  const double r = to_linear(c.r), g = to_linear(c.g), b = to_linear(c.b);
+  const double now = 0.2126 * r + 0.7152 * g + 0.0722 * b;
+  if (now <= 0) return c;
+  const double k = l / now;
+  return {to_srgb(std::min(1.0, r * k)), to_srgb(std::min(1.0, g * k)), to_srgb(std::min(1.0, b * k))};
+}
+
 void set(cairo_t* cr, Rgb c, double alpha) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
 
 void vertical_gradient(cairo_t* cr, double x, double y, double w, double h, const std::vector<Stop>& stops) {
@@ -188,7 +201,9 @@ void lamp(cairo_t* cr, double cx, double cy, double r, Rgb c) {
   cairo_arc(cr, cx, cy, r + 1, 0, 2 * pi);
   cairo_fill(cr);
   cairo_pattern_t* g = cairo_pattern_create_radial(cx - r * 0.35, cy - r * 0.35, 0, cx, cy, r);
-  cairo_pattern_add_color_stop_rgb(g, 0, 1, 1, 1);
+  // The highlight is the lamp's own colour, paler, at the backdrops' ceiling.
+  const Rgb hot = at_luminance(mix(c, hex(0xffffff), 0.5), 0.25);
+  cairo_pattern_add_color_stop_rgb(g, 0, hot.r, hot.g, hot.b);
   cairo_pattern_add_color_stop_rgb(g, 0.4, c.r, c.g, c.b);
   cairo_pattern_add_color_stop_rgb(g, 1, c.r * 0.6, c.g * 0.6, c.b * 0.6);
   cairo_set_source(cr, g);

@@ -37,6 +37,14 @@ struct Rgb {
 Rgb hex(uint32_t rgb);
 Rgb mix(Rgb a, Rgb b, double t);
 Rgb scale(Rgb c, double k);
+// The colour with its relative luminance moved to l, hue kept (linear-light
+// RGB scaled together; a channel that would pass full brightness stops there).
+// Backdrops are held to a luminance of 0.25 at most, under the bullets, so
+// their palettes are chosen as hue plus value.
+Rgb at_luminance(Rgb c, double l);
+// A palette entry by hue and value: tone(0xf0b060, 0.2) is that orange at a
+// luminance of 0.2.
+inline Rgb tone(uint32_t hue, double value) { return at_luminance(hex(hue), value); }
 void set(cairo_t* cr, Rgb c, double alpha = 1.0);
 
 struct Stop {

@@ -2,6 +2,12 @@
 // high blue down through a sea of clouds to the plain and the city, seen as
 // the craft comes down; the near layer is the city itself, rising into view
 // at the end of the stage.
+//
+// The whole stage sits under the bullets' glare: no pixel passes a luminance
+// of 0.25, so the morning reads through colour rather than whiteness: a deep
+// ultramarine sky turning azure toward the clouds, cloud tops lit a warm
+// lavender from the low sun with periwinkle shadows, and a saturated green
+// land with sandstone and terracotta roofs.
 #include <algorithm>
 #include <cmath>
 
@@ -14,18 +20,18 @@ namespace {
 constexpr int column_h = 1920;
 constexpr double horizon = 1430;
 
-const Rgb haze = hex(0xb7cadb);
+const Rgb haze = tone(0x9cbcd0, 0.2);
 
 void paint_sky(cairo_t* cr) {
   vertical_gradient(cr, 0, 0, 160, column_h,
                     {{0.0, hex(0x0b2358)},
                      {0.18, hex(0x18438f)},
-                     {0.36, hex(0x3a78c6)},
-                     {0.50, hex(0x79ade2)},
-                     {0.64, hex(0xa9c9e6)},
-                     {0.72, hex(0xbfd3e4)},
-                     {horizon / column_h, hex(0xcbd8e0)},
-                     {1.0, hex(0xcbd8e0)}});
+                     {0.36, tone(0x2f78d8, 0.17)},
+                     {0.50, tone(0x2f8ae8, 0.205)},
+                     {0.64, tone(0x3c92e0, 0.2)},
+                     {0.72, tone(0x5aa0d8, 0.2)},
+                     {horizon / column_h, tone(0x78b0d8, 0.21)},
+                     {1.0, tone(0x78b0d8, 0.21)}});
   // Thin high cirrus: long soft veils.
   Rng rng(11);
   wrapped(cr, 160, [&] {
@@ -36,7 +42,7 @@ void paint_sky(cairo_t* cr) {
       cairo_translate(cr, x, y);
       cairo_rotate(cr, r.uniform(-0.06, 0.02));
       cairo_scale(cr, r.uniform(5, 8), 1);
-      glow(cr, 0, 0, r.uniform(7, 11), hex(0xdce9fb), r.uniform(0.22, 0.38));
+      glow(cr, 0, 0, r.uniform(7, 11), tone(0x9cc4ff, 0.3), r.uniform(0.25, 0.42));
       cairo_restore(cr);
     }
   });
@@ -48,10 +54,11 @@ void paint_clouds(cairo_t* cr) {
   Periodic base(22, 160, 6, 0.6);
   // The deck itself.
   cairo_pattern_t* g = cairo_pattern_create_linear(0, 700, 0, 1320);
-  cairo_pattern_add_color_stop_rgb(g, 0.0, 0.97, 0.98, 1.0);
-  cairo_pattern_add_color_stop_rgb(g, 0.35, 0.86, 0.90, 0.95);
-  cairo_pattern_add_color_stop_rgb(g, 0.75, 0.66, 0.72, 0.81);
-  cairo_pattern_add_color_stop_rgb(g, 1.0, 0.52, 0.58, 0.68);
+  const Stop deck[] = {{0.0, tone(0xd0b4f4, 0.21)},
+                       {0.35, tone(0x9ca4f0, 0.155)},
+                       {0.75, tone(0x7888d8, 0.105)},
+                       {1.0, tone(0x6070c0, 0.075)}};
+  for (const Stop& s : deck) cairo_pattern_add_color_stop_rgb(g, s.at, s.colour.r, s.colour.g, s.colour.b);
   cairo_set_source(cr, g);
   cairo_move_to(cr, 0, 760 + 30 * top(0));
   for (double x = 0; x <= 160; x += 2) cairo_line_to(cr, x, 760 + 30 * top(x));
@@ -71,8 +78,8 @@ void paint_clouds(cairo_t* cr) {
         double tower = std::max(0.0, top(x * 1.7 + row * 20));
         double w = r.uniform(34, 60) + row * 14, h = r.uniform(20, 30) + row * 9 + tower * 26;
         double y = 700 + row * 40 + 30 * top(x) - tower * 14;
-        Rgb lit = mix(hex(0xffffff), hex(0xe8eef7), row * 0.06);
-        Rgb shade = mix(hex(0xc3cfe0), hex(0x97a9c2), row * 0.25);
+        Rgb lit = mix(tone(0xffc4dc, 0.245), tone(0xe4c4ff, 0.225), row * 0.25);
+        Rgb shade = mix(tone(0x7890f0, 0.125), tone(0x6878d0, 0.09), row * 0.25);
         cloud(cr, r, x, y, w, h, lit, shade);
       }
     }
@@ -86,12 +93,12 @@ void paint_clouds(cairo_t* cr) {
       cairo_save(cr);
       cairo_translate(cr, x, y);
       cairo_scale(cr, 4, 1);
-      glow(cr, 0, 0, r.uniform(8, 14), r.chance(0.5) ? hex(0xf4f7fb) : hex(0x8e9db3), 0.3);
+      glow(cr, 0, 0, r.uniform(8, 14), r.chance(0.5) ? tone(0xc0b0f0, 0.22) : tone(0x5c68a8, 0.06), 0.3);
       cairo_restore(cr);
     }
     for (int i = 0; i < 6; ++i) {
       double x = i * 27 + r.uniform(0, 10), y = 1292 + 22 * base(x);
-      set(cr, hex(0x7f8ea3));
+      set(cr, tone(0x6c78b8, 0.075));
       cairo_arc(cr, x, y - 6, r.uniform(9, 16), 0, pi);
       cairo_fill(cr);
     }
@@ -101,13 +108,14 @@ void paint_clouds(cairo_t* cr) {
 // Under the clouds: hazy mountains, the plain and the city far below.
 void paint_land(cairo_t* cr) {
   Periodic ridge(31, 160, 6, 0.65);
-  set(cr, hex(0x9db2c6));
+  set(cr, tone(0x5a88c8, 0.15));
   fill_under(cr, 0, 160, horizon + 20, [&](double x) { return horizon - 14 + 10 * ridge(x); });
-  set(cr, hex(0x8fa6b7));
+  set(cr, tone(0x4c80b0, 0.125));
   fill_under(cr, 0, 160, horizon + 30, [&](double x) { return horizon - 2 + 6 * ridge(x * 2 + 40); });
   // Fields in bands that widen toward the viewer.
   Rng rng(32);
-  const Rgb fields[] = {hex(0x6f8f5e), hex(0x879a62), hex(0x5d7f58), hex(0x97a06d), hex(0x6c8a66)};
+  const Rgb fields[] = {tone(0x4c9a30, 0.15), tone(0x8aa832, 0.19), tone(0x3c8a40, 0.12), tone(0xb0a040, 0.2),
+                        tone(0x50a058, 0.16)};
   double y = horizon + 4;
   int band = 0;
   while (y < column_h) {
@@ -115,10 +123,16 @@ void paint_land(cairo_t* cr) {
     double near = (y - horizon) / (column_h - horizon);
     double x = 0;
     Rng r(100 + band);
+    int first = -1;
     while (x < 160) {
       double w = r.uniform(20, 60) * (0.6 + near);
-      if (x + w > 160 - 12) w = 160 - x;
-      Rgb c = mix(haze, fields[r.range(0, 4)], 0.35 + 0.55 * near);
+      const bool last = x + w > 160 - 12;
+      if (last) w = 160 - x;
+      int pick = r.range(0, 4);
+      if (first < 0) first = pick;
+      // The last field runs on into the next strip's first: one colour.
+      if (last) pick = first;
+      Rgb c = mix(haze, fields[pick], 0.5 + 0.45 * near);
       set(cr, c);
       cairo_rectangle(cr, x, y, w + 0.5, h + 0.5);
       cairo_fill(cr);
@@ -131,7 +145,7 @@ void paint_land(cairo_t* cr) {
   // A river winding across the plain.
   Periodic river(33, 160, 3, 0.5);
   cairo_set_line_width(cr, 5);
-  set(cr, mix(haze, hex(0x5f86a8), 0.7));
+  set(cr, mix(haze, tone(0x3088d0, 0.14), 0.7));
   cairo_move_to(cr, 0, 1560 + 25 * river(0));
   for (double x = 0; x <= 160; x += 2) cairo_line_to(cr, x, 1560 + 25 * river(x));
   cairo_stroke(cr);
@@ -145,14 +159,14 @@ void paint_land(cairo_t* cr) {
       double x = r.uniform(0, 10);
       while (x < 160) {
         double w = r.uniform(10, 22) * (0.5 + near), h = r.uniform(3, 12) * (0.5 + near);
-        Rgb wall = mix(haze, hex(0x8a8f96), 0.3 + 0.6 * near);
+        Rgb wall = mix(haze, tone(0x9890a0, 0.15), 0.3 + 0.6 * near);
         set(cr, wall);
         cairo_rectangle(cr, x, base - h, w, h);
         cairo_fill(cr);
-        set(cr, mix(haze, hex(0xd7d9d6), 0.3 + 0.6 * near));
+        set(cr, mix(haze, tone(0xe8d0b0, 0.23), 0.3 + 0.6 * near));
         cairo_rectangle(cr, x, base - h - 3 - 5 * near, w, 3 + 5 * near);
         cairo_fill(cr);
-        set(cr, mix(haze, hex(0x5d636c), 0.3 + 0.6 * near));
+        set(cr, mix(haze, tone(0x5c6080, 0.08), 0.3 + 0.6 * near));
         cairo_rectangle(cr, x + w * 0.75, base - h, w * 0.25, h);
         cairo_fill(cr);
         x += w + r.uniform(4, 14);
@@ -202,7 +216,8 @@ std::vector<Block> city_row(int row, int variant, double scale_w) {
 
 void paint_city(cairo_t* cr, int variant) {
   // Lawns and lots under everything, hazy far off.
-  vertical_gradient(cr, 0, 0, 160, 480, {{0, hex(0xa3b3ad)}, {0.3, hex(0x7f9a78)}, {1, hex(0x4d6a45)}});
+  vertical_gradient(cr, 0, 0, 160, 480,
+                    {{0, tone(0x78b090, 0.18)}, {0.3, tone(0x5ca048, 0.15)}, {1, tone(0x3c8030, 0.1)}});
   const int rows = 6;
   for (int row = 0; row < rows; ++row) {
     const double t = row / double(rows - 1);
@@ -210,33 +225,33 @@ void paint_city(cairo_t* cr, int variant) {
     const double depth = 0.35 + 0.65 * t;  // size by closeness
     const double fog = 0.55 * (1 - t);
     std::vector<Block> blocks = city_row(row, variant, 0.8 + 0.5 * t);
-    auto tone = [&](Rgb c) { return mix(c, haze, fog); };
+    auto tone_of = [&](Rgb c) { return mix(c, haze, fog); };
     // The street in front of the row, with its kerbs and lane marks.
     const double street = 8 + 14 * depth;
-    set(cr, tone(hex(0xb9b6ac)));
+    set(cr, tone_of(tone(0xd8c8a8, 0.2)));
     cairo_rectangle(cr, 0, base - 2, 160, street + 4);
     cairo_fill(cr);
-    set(cr, tone(hex(0x4a5057)));
+    set(cr, tone_of(tone(0x586070, 0.07)));
     cairo_rectangle(cr, 0, base, 160, street);
     cairo_fill(cr);
-    set(cr, tone(hex(0xe8e2c8)));
+    set(cr, tone_of(tone(0xffe8a0, 0.24)));
     for (double x = 4; x < 160; x += 32) {
       cairo_rectangle(cr, x, base + street / 2 - 0.75, 14, 1.5);
       cairo_fill(cr);
     }
     wrapped(cr, 160, [&] {
       for (const Block& b : blocks) {
-        const Rgb walls[] = {hex(0xc9c2b4), hex(0x9aa3ad), hex(0xb5977d), hex(0x8d9aa0)};
-        const Rgb roofs[] = {hex(0xe7e2d6), hex(0xc2cbd3), hex(0xa8643f), hex(0x6f8c7e)};
-        Rgb wall = tone(walls[b.style]);
-        Rgb roof = tone(roofs[b.style]);
+        const Rgb walls[] = {tone(0xe0b880, 0.19), tone(0x80a0d0, 0.16), tone(0xd08860, 0.15), tone(0x70b0b0, 0.15)};
+        const Rgb roofs[] = {tone(0xf0d0a8, 0.215), tone(0xa0b8e0, 0.2), tone(0xd05a30, 0.12), tone(0x4a9a78, 0.13)};
+        Rgb wall = tone_of(walls[b.style]);
+        Rgb roof = tone_of(roofs[b.style]);
         if (b.style == 3 && b.w > 22) {
           // A park: trees instead of a building.
           for (double x = b.x + 8; x < b.x + b.w - 6; x += 14 * depth + 6) {
-            set(cr, tone(hex(0x2e5a34)));
+            set(cr, tone_of(tone(0x2a7030, 0.06)));
             cairo_arc(cr, x, base - 8 * depth, 10 * depth + 3, 0, 2 * pi);
             cairo_fill(cr);
-            set(cr, tone(hex(0x5c9a52)));
+            set(cr, tone_of(tone(0x58b040, 0.15)));
             cairo_arc(cr, x - 3 * depth, base - 11 * depth, 5 * depth + 1.5, 0, 2 * pi);
             cairo_fill(cr);
           }
@@ -251,8 +266,8 @@ void paint_city(cairo_t* cr, int variant) {
         set(cr, scale(wall, 0.62));
         cairo_rectangle(cr, b.x + b.w * 0.8, top, b.w * 0.2, h);
         cairo_fill(cr);
-        Rgb glass = tone(hex(0x3d5d7e));
-        Rgb shine = tone(hex(0x9ec3e0));
+        Rgb glass = tone_of(tone(0x2860a0, 0.06));
+        Rgb shine = tone_of(tone(0x90d0ff, 0.3));
         const double wy = 4 * depth + 2, wx = 5 * depth + 2;
         for (double y = top + 4; y < base - wy - 2; y += wy * 1.8)
           for (double x = b.x + 3; x < b.x + b.w * 0.8 - wx; x += wx * 1.6) {
@@ -275,8 +290,8 @@ void paint_city(cairo_t* cr, int variant) {
         cairo_fill(cr);
         // Roof gear: a box and a tank.
         if (b.w > 16) {
-          bevel_box(cr, b.x + b.w * 0.2, top - roof_h * 0.8, b.w * 0.25, roof_h * 0.45, tone(hex(0x8f9496)), 1);
-          set(cr, tone(hex(0x6b7072)));
+          bevel_box(cr, b.x + b.w * 0.2, top - roof_h * 0.8, b.w * 0.25, roof_h * 0.45, tone_of(tone(0x8890a8, 0.12)), 1);
+          set(cr, tone_of(tone(0x707890, 0.08)));
           cairo_arc(cr, b.x + b.w * 0.65, top - roof_h * 0.5, roof_h * 0.22, 0, 2 * pi);
           cairo_fill(cr);
         }
@@ -287,10 +302,10 @@ void paint_city(cairo_t* cr, int variant) {
   Rng trees(700 + variant);
   for (int i = 0; i < 5; ++i) {
     double x = 20 + i * 30 + trees.uniform(-5, 5);
-    set(cr, hex(0x2f5a33));
+    set(cr, tone(0x2a7030, 0.05));
     cairo_arc(cr, x, 474, 9, 0, 2 * pi);
     cairo_fill(cr);
-    set(cr, hex(0x4f8a4a));
+    set(cr, tone(0x48a040, 0.13));
     cairo_arc(cr, x - 3, 471, 5, 0, 2 * pi);
     cairo_fill(cr);
   }

@@ -30,9 +30,10 @@ void paint_night_sky(cairo_t* cr, bool with_moon) {
     glow(cr, mx, my, 74, hex(0xb9b6e8), 0.22);
     glow(cr, mx, my, 46, hex(0xe8e4ff), 0.35);
     cairo_pattern_t* g = cairo_pattern_create_radial(mx - 9, my - 10, 2, mx, my, mr);
-    cairo_pattern_add_color_stop_rgb(g, 0, 1.0, 0.99, 0.93);
-    cairo_pattern_add_color_stop_rgb(g, 0.7, 0.93, 0.90, 0.80);
-    cairo_pattern_add_color_stop_rgb(g, 1, 0.78, 0.74, 0.70);
+    // A pale gold moon, shaded within the backdrops' ceiling of 0.25 so the
+    // bullets still outshine it; the dark sky around makes it glow.
+    const Stop face[] = {{0, tone(0xfff0c0, 0.245)}, {0.7, tone(0xf0dcb0, 0.2)}, {1, tone(0xd8c4b0, 0.13)}};
+    for (const Stop& f : face) cairo_pattern_add_color_stop_rgb(g, f.at, f.colour.r, f.colour.g, f.colour.b);
     cairo_set_source(cr, g);
     cairo_arc(cr, mx, my, mr, 0, 2 * pi);
     cairo_fill(cr);
@@ -40,7 +41,7 @@ void paint_night_sky(cairo_t* cr, bool with_moon) {
     // Seas of the moon.
     const double seas[][3] = {{-8, -4, 7}, {6, 6, 5}, {-2, 11, 4}, {9, -9, 3.5}};
     for (auto& s : seas) {
-      set(cr, hex(0xb9b3a3), 0.55);
+      set(cr, tone(0xb8a888, 0.1), 0.55);
       cairo_arc(cr, mx + s[0], my + s[1], s[2], 0, 2 * pi);
       cairo_fill(cr);
     }
@@ -78,7 +79,7 @@ void paint_night_sky(cairo_t* cr, bool with_moon) {
       for (double wy = top + 4; wy < 470; wy += 5)
         for (double wx = x + 2; wx < x + w - 2; wx += 4)
           if (r.chance(0.22)) {
-            set(cr, r.chance(0.7) ? hex(0xffc866) : hex(0x9fd0ff), 0.9);
+            set(cr, r.chance(0.7) ? tone(0xffb040, 0.24) : tone(0x80c0ff, 0.22), 0.9);
             cairo_rectangle(cr, wx, wy, 1.6, 1.6);
             cairo_fill(cr);
           }

@@ -2,6 +2,10 @@
 // below over black ridges, one column with the volcano; the near layer is the
 // basalt bank at the bottom of the screen, with lava pools that bubble and
 // lava falls that pour (four frames each) among still rock.
+//
+// The lava glows through saturation rather than whiteness: its hottest veins
+// are a vivid orange at a luminance of 0.25, the ceiling of every backdrop,
+// so the bullets still outshine them.
 #include <cmath>
 
 #include "backgrounds/bg_paint.h"
@@ -12,8 +16,8 @@ namespace {
 
 const Rgb basalt = hex(0x2a1c1a);
 const Rgb rim = hex(0xc2431c);
-const Rgb lava_hot = hex(0xffe07a);
-const Rgb lava = hex(0xff7a1c);
+const Rgb lava_hot = tone(0xff9410, 0.245);
+const Rgb lava = tone(0xff5a10, 0.17);
 const Rgb lava_dark = hex(0xb02a10);
 
 void paint_ash_sky(cairo_t* cr) {
@@ -35,7 +39,7 @@ void paint_ash_sky(cairo_t* cr) {
     cairo_line_to(cr, 160, 0);
     cairo_close_path(cr);
     cairo_fill(cr);
-    set(cr, mix(hex(0xd0602a), hex(0xff9a4a), k / 2.0), 0.8);
+    set(cr, mix(tone(0xe85a20, 0.14), tone(0xff8a30, 0.23), k / 2.0), 0.8);
     cairo_set_line_width(cr, 1.5);
     cairo_move_to(cr, 0, under(0));
     for (double x = 0; x <= 160; x += 1) cairo_line_to(cr, x, under(x));
@@ -44,7 +48,7 @@ void paint_ash_sky(cairo_t* cr) {
   Rng rng(401);
   wrapped(cr, 160, [&] {
     Rng r = rng;
-    speckle(cr, r, 0, 0, 160, 267, 40, hex(0xffb060), 0.6, 0.4, 0.9);  // embers
+    speckle(cr, r, 0, 0, 160, 267, 40, tone(0xffa040, 0.25), 0.6, 0.4, 0.9);  // embers
   });
 }
 
@@ -119,7 +123,7 @@ void paint_ridges(cairo_t* cr, bool volcano) {
   }
   if (volcano) {
     // Crater glow, a plume of ash and two streams of lava down the cone.
-    glow(cr, 80, 16, 15, hex(0xff9a3a), 0.8);
+    glow(cr, 80, 16, 15, tone(0xff7a20, 0.22), 0.8);
     set(cr, lava_hot);
     cairo_save(cr);
     cairo_translate(cr, 80, 15);
@@ -127,7 +131,7 @@ void paint_ridges(cairo_t* cr, bool volcano) {
     cairo_arc(cr, 0, 0, 1, 0, 2 * pi);
     cairo_restore(cr);
     cairo_fill(cr);
-    glow(cr, 80, 15, 13, hex(0xffd080), 0.6);
+    glow(cr, 80, 15, 13, tone(0xffa830, 0.25), 0.6);
     for (int side = -1; side <= 1; side += 2) {
       cairo_set_line_width(cr, 3);
       set(cr, lava);
@@ -207,7 +211,7 @@ void paint_lava_pool(cairo_t* cr, int frame) {
   }
   // A bubble that swells and bursts across the four frames.
   const double b = frame < 3 ? 3 + frame * 3 : 2;
-  set(cr, frame < 3 ? lava_hot : hex(0xffffff));
+  set(cr, frame < 3 ? lava_hot : tone(0xffc060, 0.25));
   cairo_arc(cr, cx + 18, cy - 2, b, 0, 2 * pi);
   cairo_fill(cr);
   cairo_restore(cr);
@@ -227,8 +231,9 @@ void paint_lava_fall(cairo_t* cr, int frame) {
   const double x0 = 60, x1 = 100;
   glow(cr, 80, 50, 60, lava, 0.4);
   cairo_pattern_t* g = cairo_pattern_create_linear(0, 10, 0, 79);
-  cairo_pattern_add_color_stop_rgb(g, 0, 1.0, 0.85, 0.45);
-  cairo_pattern_add_color_stop_rgb(g, 1, 0.85, 0.25, 0.05);
+  const Rgb fall_top = tone(0xffa020, 0.245), fall_foot = tone(0xd84010, 0.12);
+  cairo_pattern_add_color_stop_rgb(g, 0, fall_top.r, fall_top.g, fall_top.b);
+  cairo_pattern_add_color_stop_rgb(g, 1, fall_foot.r, fall_foot.g, fall_foot.b);
   cairo_set_source(cr, g);
   cairo_move_to(cr, x0, bank(x0) + 2);
   cairo_curve_to(cr, x0 + 2, 40, x0 - 6, 60, x0 - 10, 79);

@@ -43,14 +43,15 @@ void paint_nebula(cairo_t* cr) {
     cairo_rotate(cr, -0.25);
     cairo_scale(cr, 1, 0.28);
     cairo_set_line_width(cr, 7);
-    set(cr, hex(0xb9a98a), 0.7);
+    set(cr, tone(0xd8b888, 0.2), 0.7);
     cairo_arc(cr, 0, 0, pr * 1.8, pi, 2 * pi);
     cairo_stroke(cr);
     cairo_restore(cr);
     cairo_pattern_t* g = cairo_pattern_create_radial(px - 24, py - 26, 6, px, py, pr);
-    cairo_pattern_add_color_stop_rgb(g, 0, 0.93, 0.80, 0.62);
-    cairo_pattern_add_color_stop_rgb(g, 0.6, 0.66, 0.46, 0.36);
-    cairo_pattern_add_color_stop_rgb(g, 1, 0.16, 0.10, 0.14);
+    // The planet's lit side stays within the backdrops' ceiling of 0.25 so
+    // that its bands still show and the bullets outshine it.
+    const Stop face[] = {{0, tone(0xf8c080, 0.22)}, {0.6, tone(0xc07850, 0.1)}, {1, hex(0x291a24)}};
+    for (const Stop& f : face) cairo_pattern_add_color_stop_rgb(g, f.at, f.colour.r, f.colour.g, f.colour.b);
     cairo_set_source(cr, g);
     cairo_arc(cr, px, py, pr, 0, 2 * pi);
     cairo_fill(cr);
@@ -59,7 +60,7 @@ void paint_nebula(cairo_t* cr) {
     cairo_arc(cr, px, py, pr, 0, 2 * pi);
     cairo_clip(cr);
     for (int b = 0; b < 6; ++b) {
-      set(cr, b % 2 ? hex(0x8a5a44) : hex(0xd9b48a), 0.25);
+      set(cr, b % 2 ? tone(0x8a4a30, 0.05) : tone(0xffd0a0, 0.25), 0.3);
       cairo_rectangle(cr, px - pr, py - pr + 14 + b * 20, 2 * pr, 7);
       cairo_fill(cr);
     }
@@ -69,7 +70,7 @@ void paint_nebula(cairo_t* cr) {
     cairo_rotate(cr, -0.25);
     cairo_scale(cr, 1, 0.28);
     cairo_set_line_width(cr, 7);
-    set(cr, hex(0xd8c8a4), 0.85);
+    set(cr, tone(0xf0d8a8, 0.24), 0.85);
     cairo_arc(cr, 0, 0, pr * 1.8, 0, pi);
     cairo_stroke(cr);
     cairo_restore(cr);

@@ -7,7 +7,7 @@
 namespace bg {
 namespace {
 
-const TunnelStyle service_tunnel = {hex(0x56707c), hex(0x3c4a52), hex(0xffb347), hex(0x5fe8ff), false};
+const TunnelStyle service_tunnel = {hex(0x43596a), hex(0x323e48), hex(0xffa030), hex(0x40e0ff), false};
 
 void haikei6_1(cairo_t* cr) { paint_tunnel(cr, service_tunnel); }
 

@@ -45,10 +45,10 @@ void paint_galaxy_band(cairo_t* cr) {
   stars(cr, s, 0, 50, 640, 60, 120, 1.0);
   // A red giant, the fortress's sun, low on the right.
   glow(cr, 500, 88, 36, hex(0xff6a3a), 0.5);
-  set(cr, hex(0xffb080));
+  set(cr, tone(0xff8040, 0.19));
   cairo_arc(cr, 500, 88, 9, 0, 2 * pi);
   cairo_fill(cr);
-  set(cr, hex(0xfff0d8));
+  set(cr, tone(0xffc890, 0.25));
   cairo_arc(cr, 497, 85, 4, 0, 2 * pi);
   cairo_fill(cr);
 }
@@ -58,7 +58,7 @@ void paint_galaxy_band(cairo_t* cr) {
 void vein(cairo_t* cr, double x, double y0, double y1, Rgb c) {
   glow(cr, x, (y0 + y1) / 2, (y1 - y0) * 0.3, c, 0.25);
   cairo_set_line_width(cr, 2);
-  set(cr, mix(c, hex(0xffffff), 0.4));
+  set(cr, at_luminance(mix(c, hex(0xffffff), 0.3), 0.24));
   cairo_move_to(cr, x, y0);
   for (double y = y0; y < y1; y += 12) cairo_line_to(cr, x + ((int(y) / 12) % 2 ? 3 : -3), y);
   cairo_stroke(cr);
@@ -121,7 +121,7 @@ void paint_pylon(cairo_t* cr, int kind) {
   } else if (kind == 2) {
     // An energy core in a cage.
     glow(cr, cx, 224, 60, hex(0xff4fa8), 0.5);
-    set(cr, hex(0xffd0f0));
+    set(cr, tone(0xff80d0, 0.245));
     cairo_save(cr);
     cairo_translate(cr, cx, 224);
     cairo_scale(cr, 1, 2.4);
@@ -168,7 +168,7 @@ void paint_core_pillar(cairo_t* cr) {
     if (r.chance(0.6)) {
       double x = cx + r.uniform(-20, 20);
       glow(cr, x, y + 12, 14, hex(0xff6a20), 0.55);
-      set(cr, hex(0xffc060));
+      set(cr, tone(0xffa040, 0.245));
       cairo_set_line_width(cr, 1.5);
       cairo_move_to(cr, x, y + 5);
       cairo_line_to(cr, x + r.uniform(-6, 6), y + 12);

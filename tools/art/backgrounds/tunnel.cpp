@@ -28,14 +28,22 @@ void plate_seams(cairo_t* cr, const TunnelStyle& s, double y0, double y1, bool c
   }
 }
 
+// Lights stay under the backdrops' ceiling of 0.25 like everything else;
+// they read as lit by their saturated colour, a paler hot line and the dark
+// plating round them.
+Rgb hot_line(Rgb light) { return at_luminance(mix(light, hex(0xffffff), 0.35), 0.25); }
+
 void lamp_row(cairo_t* cr, const TunnelStyle& s, double y, double h) {
   for (double x = 24; x < 640; x += 80) {  // clear of the ribs
-    glow(cr, x + 20, y + h / 2, 26, s.light, 0.35);
-    set(cr, scale(s.light, 0.5));
+    glow(cr, x + 20, y + h / 2, 26, at_luminance(s.light, 0.2), 0.4);
+    set(cr, at_luminance(s.light, 0.05));
     cairo_rectangle(cr, x - 1, y - 1, 42, h + 2);
     cairo_fill(cr);
-    set(cr, mix(s.light, hex(0xffffff), 0.5));
+    set(cr, at_luminance(s.light, 0.2));
     cairo_rectangle(cr, x, y, 40, h);
+    cairo_fill(cr);
+    set(cr, hot_line(s.light));
+    cairo_rectangle(cr, x + 2, y + h * 0.25, 36, h * 0.5);
     cairo_fill(cr);
   }
 }
@@ -90,10 +98,13 @@ void paint_tunnel(cairo_t* cr, const TunnelStyle& s) {
   // The far wall: dark, with a long lit slot.
   vertical_gradient(cr, 0, band_top[2], 640, band_top[3] - band_top[2],
                     {{0, scale(s.plate, 0.2)}, {0.5, scale(s.plate, 0.3)}, {1, scale(s.plate, 0.2)}});
-  set(cr, s.wall_glow);
-  cairo_rectangle(cr, 0, 217, 640, 12);
+  set(cr, at_luminance(s.wall_glow, 0.1));
+  cairo_rectangle(cr, 0, 215, 640, 16);
   cairo_fill(cr);
-  set(cr, mix(s.wall_glow, hex(0xffffff), 0.6));
+  set(cr, at_luminance(s.wall_glow, 0.19));
+  cairo_rectangle(cr, 0, 218, 640, 10);
+  cairo_fill(cr);
+  set(cr, hot_line(s.wall_glow));
   cairo_rectangle(cr, 0, 221, 640, 4);
   cairo_fill(cr);
   // Open bays between the ribs: space shows through.
@@ -163,7 +174,7 @@ void paint_conduit(cairo_t* cr, double y, const TunnelStyle& s, int lit) {
     const double x = 12 + k * 80;
     bevel_box(cr, x, y + 18, 24, 24, hex(0x2a2e34), 2);
     const bool on = (k + lit) % 2 == 0;
-    Rgb c = k == 0 ? hex(0x5aff7a) : hex(0xff5a3a);
+    Rgb c = k == 0 ? tone(0x40ff70, 0.2) : tone(0xff5030, 0.18);
     if (on) glow(cr, x + 12, y + 30, 14, c, 0.6);
     lamp(cr, x + 12, y + 30, 4, on ? c : scale(c, 0.3));
   }
@@ -185,7 +196,7 @@ void paint_floor_machine(cairo_t* cr, const TunnelStyle& s, int lit) {
   set(cr, hex(0x101418));
   cairo_rectangle(cr, 100, 22, 24, 10);
   cairo_fill(cr);
-  Rgb screen = (lit % 2) ? hex(0x7af0ff) : hex(0x3a90b0);
+  Rgb screen = (lit % 2) ? tone(0x60e8ff, 0.24) : tone(0x3a90b0, 0.11);
   set(cr, screen);
   cairo_rectangle(cr, 101, 23, 22, 8);
   cairo_fill(cr);
