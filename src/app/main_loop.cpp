@@ -189,7 +189,7 @@ bool stage_start() {
 
   reset_scroll();
   reset_stage_script();
-  reset_setpiece_globals();
+  reset_boss_state();
   reset_enemy_counts();
   white_fade = 0;
   flash_level = 0;
@@ -201,8 +201,6 @@ bool stage_start() {
   play_half_h = 224;
   boss_phase = 10;
   stage_frame = 0;
-  warning_shown = 0;
-  midboss_done = 0;
   clear_timer = 0;
   run_end = RunEnd::None;
 

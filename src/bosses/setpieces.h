@@ -5,5 +5,4 @@
 #include "core/stage_state.h"
 #include "play/objects.h"
 
-void reset_setpiece_globals();  // stage start
 void update_setpieces(PlayWorld& world, bool second_pass);

@@ -216,9 +216,7 @@ bool beyond_margin(const GameObject& b, int32_t margin_px) {
 void test_against_craft(GameObject& b) {
   if (!is_persistent(b) && bullet_hits_charge_beam(b)) b.frame = 8;
   if (death_timer == 0 && invuln_timer == 0 && b.frame < 8) {
-    const int32_t cx = (player.x / 1024 + player.hit_along[0]) * 1024;
-    const int32_t cy = (player.y / 1024 + player.hit_across[0]) * 1024;
-    if (bullet_hits_player(b, cx, cy, player.hit_w[0])) {
+    if (bullet_hits_craft(b)) {
       damage_player(effect_list, player_list, 1);
       if (!is_persistent(b)) b.state = 0;
     }

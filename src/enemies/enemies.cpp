@@ -23,7 +23,8 @@ namespace {
 // ---------------------------------------------------------------- the dispatch table
 // The behaviours are named for what they are (common_kinds.h); the stage-4
 // variants of the shared ones carry a 4.
-// Each stage's own kinds 20 and up: [kind - 20][stage - 1].
+// Each stage's own kinds, 20 and up, run the conventions alone until their
+// behaviours are built.
 constexpr EnemyStep stage_kind = step_conventions_only;
 
 constexpr EnemyRole P = EnemyRole::Plain, H = EnemyRole::Heavy, M = EnemyRole::Midboss;

@@ -49,8 +49,8 @@ inline Point turned(int32_t a, int32_t across, int32_t along, int32_t x, int32_t
 inline Point ahead(int32_t a, int32_t ahead_px, int32_t x, int32_t y) { return turned(a, 0, -ahead_px, x, y); }
 
 // Fire-period test: the counter is a multiple of the period the interval
-// routine gave. Periods are at least 1.
-inline bool on_period(int32_t counter, int32_t period) { return counter % std::max(period, 1) == 0; }
+// routine gave (the routines never give less than 1).
+inline bool on_period(int32_t counter, int32_t period) { return counter % period == 0; }
 
 // The target x that so many kinds chase: lead_px right of the craft, held
 // within min_px..max_px.

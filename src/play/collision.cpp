@@ -174,13 +174,17 @@ int burst_hits_target(const GameObject& t, int32_t bx, int32_t by, int32_t radiu
   return burst_at(t, cx, cy, radius) ? 1 : 0;
 }
 
-int touches_craft(const GameObject& o) {
-  return touch_player(o, player.x + player.hit_along[0] * 1024, player.y + player.hit_across[0] * 1024, player.hit_w[0]);
-}
+namespace {
+// The craft's circle sits at whole pixels: x / 1024 + hit_along, truncated
+// before the offset is added (it differs by a pixel just left of centre).
+int32_t craft_centre_x() { return (player.x / 1024 + player.hit_along[0]) * 1024; }
+int32_t craft_centre_y() { return (player.y / 1024 + player.hit_across[0]) * 1024; }
+}  // namespace
+
+int touches_craft(const GameObject& o) { return touch_player(o, craft_centre_x(), craft_centre_y(), player.hit_w[0]); }
 
 int bullet_hits_craft(const GameObject& b) {
-  return bullet_hits_player(b, player.x + player.hit_along[0] * 1024, player.y + player.hit_across[0] * 1024,
-                            player.hit_w[0]);
+  return bullet_hits_player(b, craft_centre_x(), craft_centre_y(), player.hit_w[0]);
 }
 
 void destroy_enemy(GameObject& o, ObjectList& player_list_ref, PopupList& popups) { pay_for(o, player_list_ref, popups); }
