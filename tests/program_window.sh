@@ -24,22 +24,29 @@ export SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 failures=0
 
+# The game's window as it is mapped now. SDL may make and drop a window
+# while it starts (more so in the slow sanitizer build), so the id is looked
+# up again before it is used rather than kept from the first sighting.
+game_window() { xdotool search --onlyvisible --name '^KORVANE$' 2>/dev/null | tail -1; }
+
 # Starts the game and waits for its window; sets pid and wid.
 start() {
   "$exe" --windowed --root "$root" &
   pid=$!
   wid=""
   for _ in $(seq 1 100); do
-    wid=$(xdotool search --name '^KORVANE$' 2>/dev/null | head -1)
+    wid=$(game_window)
     [ -n "$wid" ] && break
     sleep 0.2
   done
   [ -n "$wid" ] || { echo "no window appeared"; kill $pid; failures=$((failures + 1)); return 1; }
   sleep 1
+  wid=$(game_window)
 }
 
 # Holds a key long enough for a frame to see it.
 press() {
+  local w; w=$(game_window); [ -n "$w" ] && wid=$w
   xdotool keydown --window "$wid" "$1"; sleep 0.15; xdotool keyup --window "$wid" "$1"; sleep 0.3
 }
 
@@ -66,7 +73,7 @@ fi
 if start; then
   press z
   sleep 3
-  "$x_close" "$wid"; finish "close during play"
+  "$x_close" "$(game_window)"; finish "close during play"
 fi
 "$exe" --windowed --root "$root" --frames 60; code=$?
 [ $code -eq 0 ] && echo "frame limit: ok" || { echo "frame limit: exit code $code"; failures=$((failures + 1)); }
