@@ -192,26 +192,43 @@ double bright_share(int picture, double at_least) {
   return solid ? static_cast<double>(bright) / solid : 0;
 }
 
+// The enemy rows whose art is finished: the common rows, and each stage's
+// own rows once that stage's cast is painted.
+struct PaintedRows {
+  LoadGroup group;
+  int first_row, last_row;
+};
+constexpr PaintedRows painted_enemy_rows[] = {
+    {LoadGroup::Startup, 1, 15},
+    {LoadGroup::Stage1, 20, 31},
+    {LoadGroup::Stage2, 20, 31},
+};
+
+bool in_painted_rows(const SpriteRun& run, int entry) {
+  for (const PaintedRows& p : painted_enemy_rows)
+    if (run.group == p.group && entry / 16 >= p.first_row && entry / 16 <= p.last_row) return true;
+  return false;
+}
+
 }  // namespace
 
-TEST(Catalogue, CommonEnemyRowsHoldNoPlaceholder) {
-  int cells = 0;
+TEST(Catalogue, PaintedEnemyRowsHoldNoPlaceholder) {
+  std::map<LoadGroup, int> cells;
   for (int r = 0; r < sprite_run_count; ++r) {
     const SpriteRun& run = sprite_runs[r];
     if (run.table != SpriteTable::Enemies) continue;
     for (int i = 0; i < run.count; ++i) {
-      const int row = run_entry(run, i) / 16;
-      if (row < 1 || row > 15) continue;
-      ++cells;
-      EXPECT_EQ(run.content, Content::Painted) << run.shows << ", row " << row;
+      if (!in_painted_rows(run, run_entry(run, i))) continue;
+      ++cells[run.group];
+      EXPECT_EQ(run.content, Content::Painted) << run.shows << ", entry " << run_entry(run, i);
     }
   }
-  EXPECT_GT(cells, 0);
+  for (const PaintedRows& p : painted_enemy_rows) EXPECT_GT(cells[p.group], 0) << "group " << static_cast<int>(p.group);
 }
 
-// Nothing on a common enemy shines like enemy fire: where a bullet has its
+// Nothing on an enemy shines like enemy fire: where a bullet has its
 // white-hot core, an enemy has at most a glint.
-TEST(Catalogue, EnemyFireOutshinesTheCommonEnemies) {
+TEST(Catalogue, EnemyFireOutshinesEveryPaintedEnemy) {
   Sheets sheets;
   auto cut = [&](SpriteTable table, int entry) {
     const SpriteRect rc = sprite_rect(table, entry);
@@ -228,6 +245,18 @@ TEST(Catalogue, EnemyFireOutshinesTheCommonEnemies) {
       const int picture = cut(SpriteTable::Enemies, kind * 16 + frame);
       if (picture <= 0) continue;
       EXPECT_LT(bright_share(picture, 0.8), 0.01) << "kind " << kind << ", frame " << frame;
+      delete_picture(picture);
+    }
+  }
+  // Each stage's own enemies, on that stage's sheet.
+  for (int r = 0; r < sprite_run_count; ++r) {
+    const SpriteRun& run = sprite_runs[r];
+    if (run.table != SpriteTable::Enemies || run.group == LoadGroup::Startup) continue;
+    for (int i = 0; i < run.count; ++i) {
+      if (!in_painted_rows(run, run_entry(run, i))) continue;
+      const SpriteRect rc = run_rect(run, i);
+      const int picture = cut_picture(sheets.get(rc.sheet), rc.x, rc.y, rc.w, rc.h);
+      EXPECT_LT(bright_share(picture, 0.8), 0.01) << run.shows << " on " << run.sheet << ", entry " << run_entry(run, i);
       delete_picture(picture);
     }
   }

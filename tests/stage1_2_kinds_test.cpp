@@ -58,24 +58,7 @@ class StageKinds : public ::testing::Test {
     warning_shown = 0;
     invincible_craft = false;
   }
-  // A quiet stage, the craft parked on the left where nothing reaches it.
-  static void start_stage(int32_t stage, int32_t level = 1) {
-    fresh_run(stage);
-    difficulty = level;
-    empty_list(enemy_list);
-    empty_list(enemy_bullet_list);
-    empty_list(effect_list);
-    reset_enemy_counts();
-    boss_phase = 10;
-    boss_timer = 5000;
-    spawn_scroll = 1000;
-    warning_shown = 0;
-    player.x = -250 * px;
-    player.y = 0;
-    invuln_timer = death_timer = 0;
-    respawn_guard = 0;
-    dyn_rank = 0;
-  }
+  static void start_stage(int32_t stage, int32_t level = 1) { quiet_enemy_stage(stage, level); }
   static void run(int frames) {
     for (int i = 0; i < frames; ++i) update_enemies();
   }

@@ -8,6 +8,8 @@
 
 #include "app/main_loop.h"
 #include "core/game_state.h"
+#include "core/stage_state.h"
+#include "enemies/enemies.h"
 #include "platform/platform.h"
 #include "play/player.h"
 
@@ -42,6 +44,26 @@ void fresh_run(int stage) {
   stage_over = 0;
   clear_timer = 0;
   stage_frame = 0;
+}
+
+void quiet_enemy_stage(int stage, int level) {
+  fresh_run(stage);
+  difficulty = level;
+  empty_list(enemy_list);
+  empty_list(enemy_bullet_list);
+  empty_list(effect_list);
+  reset_enemy_counts();
+  boss_phase = 10;
+  boss_timer = 5000;
+  spawn_scroll = 1000;
+  midboss_done = 0;
+  midboss_seen = 0;
+  warning_shown = 0;
+  player.x = -250 * 1024;
+  player.y = 0;
+  invuln_timer = death_timer = 0;
+  respawn_guard = 0;
+  dyn_rank = 0;
 }
 
 std::string scratch_folder(const std::string& name) {

@@ -48,6 +48,12 @@ inline Point turned(int32_t a, int32_t across, int32_t along, int32_t x, int32_t
 // The point `ahead_px` ahead of (x, y) along angle a.
 inline Point ahead(int32_t a, int32_t ahead_px, int32_t x, int32_t y) { return turned(a, 0, -ahead_px, x, y); }
 
+// A frame of a looping animation of `count` pictures from `first`, stepped
+// every `period` counts: whatever the counter, the frame stays inside them.
+inline int32_t looped_frame(int32_t counter, int32_t period, int32_t first, int32_t count) {
+  return first + (counter / period) % count;
+}
+
 // Fire-period test: the counter is a multiple of the period the interval
 // routine gave (the routines never give less than 1).
 inline bool on_period(int32_t counter, int32_t period) { return counter % period == 0; }

@@ -22,12 +22,6 @@ namespace {
 
 namespace frames = stage1_frames;
 
-// A frame of a looping animation, stepped every `period` counts: whatever
-// the counter, the frame stays inside the kind's pictures.
-int32_t looped(int32_t counter, int32_t period, int32_t first, int32_t count) {
-  return first + (counter / period) % count;
-}
-
 // ---------------------------------------------------------------- kind 20, the jet
 
 namespace jet {
@@ -105,7 +99,7 @@ void live(GameObject& e) {
   }
   fly(e, heading(e));
   e.angle = heading(e);
-  e.frame = looped(e.counter, 2, frames::jet::flying, frames::jet::frames);
+  e.frame = looped_frame(e.counter, 2, frames::jet::flying, frames::jet::frames);
 }
 
 }  // namespace jet
@@ -237,7 +231,7 @@ void live(GameObject& e) {
     move(e);
     shell(e);
   }
-  e.frame = looped(e.counter, 4, wrecked(e) ? f::engines_wrecked : f::engines, f::frames);
+  e.frame = looped_frame(e.counter, 4, wrecked(e) ? f::engines_wrecked : f::engines, f::frames);
 }
 
 void step(GameObject& e) {
@@ -279,7 +273,7 @@ void live(GameObject& e) {
     const int32_t from_y_px = game_rand() % 448 - 224;
     release_enemy(frames::streak::kind, px(384), px(from_y_px), streak_heading);
   }
-  e.frame = looped(e.counter, 8, frames::generator::bay_lights, frames::generator::frames);
+  e.frame = looped_frame(e.counter, 8, frames::generator::bay_lights, frames::generator::frames);
 }
 
 }  // namespace generator
@@ -303,7 +297,7 @@ void start(GameObject& e) {
 void live(GameObject& e) {
   count_frame(e);
   fly(e, e.angle);
-  e.frame = looped(e.counter, 2, frames::streak::flying, frames::streak::frames);
+  e.frame = looped_frame(e.counter, 2, frames::streak::flying, frames::streak::frames);
 }
 
 }  // namespace streak
@@ -357,7 +351,7 @@ void live(GameObject& e, const LongBodyFlight& flight) {
   const bool opens_up = difficulty >= 1 || flight.speeds_up_on_easy;
   if (opens_up && travelled_x > px(-180) && e.counter % 3 == 0 && e.speed < 60) ++e.speed;
   fly(e, e.angle);
-  e.frame = looped(e.counter, 2, frames::long_body::flying, frames::long_body::frames);
+  e.frame = looped_frame(e.counter, 2, frames::long_body::flying, frames::long_body::frames);
 }
 
 }  // namespace long_body
@@ -406,7 +400,7 @@ void live(GameObject& e, const MissileFlight& flight) {
     const Point behind = turned(e.angle, 0, f::puff_behind, e.x, e.y);
     release_enemy(6, behind.x, behind.y, 0);
   }
-  e.frame = looped(e.counter, 2, homing(e) ? f::homing : f::riding, f::frames);
+  e.frame = looped_frame(e.counter, 2, homing(e) ? f::homing : f::riding, f::frames);
 }
 
 }  // namespace missile
@@ -426,7 +420,7 @@ void start(GameObject& e) {
 
 void live(GameObject& e) {
   fly_homing_dart(e, flight);
-  e.frame = looped(e.counter, 4, frames::homing_mine::blinking, frames::homing_mine::frames);
+  e.frame = looped_frame(e.counter, 4, frames::homing_mine::blinking, frames::homing_mine::frames);
 }
 
 }  // namespace homing_mine

@@ -20,10 +20,6 @@ namespace {
 
 namespace frames = stage2_frames;
 
-int32_t looped(int32_t counter, int32_t period, int32_t first, int32_t count) {
-  return first + (counter / period) % count;
-}
-
 // ---------------------------------------------------------------- kind 20, the homing missile
 
 namespace homing_missile {
@@ -44,7 +40,7 @@ void start(GameObject& e) {
 
 void live(GameObject& e) {
   fly_homing_dart(e, flight);
-  e.frame = looped(e.counter, 2, frames::homing_missile::flying, frames::homing_missile::frames);
+  e.frame = looped_frame(e.counter, 2, frames::homing_missile::flying, frames::homing_missile::frames);
 }
 
 }  // namespace homing_missile
@@ -191,7 +187,7 @@ void live(GameObject& e) {
   fire(e);
   if (recoil(e) > 0) --recoil(e);
   e.part_frame[f::hatch_part] = hatch_picture(hatch_left(e));
-  e.frame = looped(e.counter, 3, recoil(e) > 0 ? f::recoiling : f::cruising, f::frames);
+  e.frame = looped_frame(e.counter, 3, recoil(e) > 0 ? f::recoiling : f::cruising, f::frames);
 }
 
 // Where the hull burns as it breaks up.
@@ -337,7 +333,7 @@ void live(GameObject& e) {
   }
   fly(e, heading(e));
   e.angle = heading(e);
-  e.frame = looped(e.counter, 2, phase(e) == firing ? f::hovering : f::flying, f::frames);
+  e.frame = looped_frame(e.counter, 2, phase(e) == firing ? f::hovering : f::flying, f::frames);
 }
 
 }  // namespace raider
