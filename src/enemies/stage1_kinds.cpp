@@ -8,8 +8,6 @@
 // eject and the boss's homing mines.
 #include "enemies/stage1_kinds.h"
 
-#include <cstdlib>
-
 #include "core/game_state.h"
 #include "core/stage_state.h"
 #include "enemies/bullets.h"
