@@ -81,6 +81,7 @@ void start_launcher(GameObject& e) {
   e.score = 0;
   e.scale = 98;
   e.hit_w[0] = e.hit_h[0] = launcher_frames::half_size;
+  e.angle = 512;  // upright under the hull
   launch_left(e) = launch_base(e) = variant(e) = shots(e) = 0;
   if (GameObject* body = e.parent.get()) follow_body(e, *body);
   e.state = 2;

@@ -27,6 +27,7 @@ namespace marker_frames = stage7_frames::marker;
 void start_marker(GameObject& e) {
   start_defaults(e, 180);
   e.scale = 98;
+  e.angle = 512;  // standing upright on the floor
   e.state = 2;
 }
 

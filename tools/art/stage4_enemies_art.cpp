@@ -12,7 +12,7 @@ namespace {
 
 namespace s4 = stage4_frames;
 
-constexpr Livery volcano_livery{hex(0x706a72), hex(0x36323a), hex(0xb8561c), hex(0x6a2a22), hex(0xf08a30)};
+constexpr Livery volcano_livery{hex(0x8c8690), hex(0x403c46), hex(0xb8561c), hex(0x6a2a22), hex(0xf08a30)};
 constexpr const char* sheet = "teki4.bmp";
 
 // Kind 20: the rocket's two circles run from its nose to its centre.
@@ -52,7 +52,7 @@ void ground_smoke(cairo_t* cr, int frame) {
   const bool dark = frame >= s4::ground_smoke::dark_first;
   const int step = dark ? frame - s4::ground_smoke::dark_first : frame;
   const double t = step / 4.0;
-  const Rgb base = dark ? hex(0x3e3634) : hex(0x7a6c5e);
+  const Rgb base = dark ? hex(0x584a44) : hex(0x8c7c6a);
   Rng rng(17 + step);
   const int puffs = 7;
   for (int i = 0; i < puffs; ++i) {

@@ -12,7 +12,7 @@ namespace {
 
 namespace s7 = stage7_frames;
 
-constexpr Livery fortress_livery{hex(0x6a7088), hex(0x34384a), hex(0x7c4caa), hex(0x2a5a76), hex(0xc070e0)};
+constexpr Livery fortress_livery{hex(0x828ba6), hex(0x424760), hex(0x7c4caa), hex(0x2a5a76), hex(0xc070e0)};
 constexpr const char* sheet = "teki7.bmp";
 
 // Kind 20: a squat beacon standing on the floor, its lamp blinking.
