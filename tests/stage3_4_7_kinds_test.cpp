@@ -347,14 +347,19 @@ TEST_F(StageKinds, GroundSmokeFlickersThroughItsStepsAndRidesBackWithTheFloor) {
     run(1);
     ASSERT_EQ(smoke->state, 3);
     EXPECT_EQ(smoke->scale, 98);
+    // The updater frees it on the frame its last step ends.
     std::vector<int32_t> frames;
-    for (int f = 0; f < 40 && listed(smoke) && smoke->state == 3; ++f) {
+    int lived = 0;
+    while (lived < 40) {
       const int32_t x = smoke->x;
       run(1);
+      ++lived;
+      if (!listed(smoke)) break;
       frames.push_back(smoke->frame);
       EXPECT_EQ(smoke->x, x - 512);
     }
-    ASSERT_EQ(frames.size(), 30u) << "five steps of six frames";
+    EXPECT_EQ(lived, 30) << "five steps of six frames";
+    ASSERT_EQ(frames.size(), 29u);
     const int32_t first = param ? 5 : 0;
     for (size_t i = 0; i < frames.size(); ++i)
       EXPECT_EQ(frames[i], i % 2 == 0 ? first + static_cast<int32_t>(i / 6) : 10) << "frame " << i;
@@ -389,7 +394,7 @@ TEST_F(StageKinds, ASweeperThatIsShotStillLeavesItsOrb) {
     const auto orbs = bullets_of(35);
     ASSERT_EQ(orbs.size(), 1u);
     EXPECT_EQ(orbs[0]->angle, heading);
-    EXPECT_EQ(sweeper->state, 0) << "gone on the frame it bursts";
+    EXPECT_FALSE(listed(sweeper)) << "gone on the frame it bursts";
     TearDown();
   }
 }
@@ -426,10 +431,11 @@ TEST_F(StageKinds, TheEmberFlaresWithTheGlow) {
     run(1);
     ASSERT_EQ(ember->state, 3);
     int shown = 0;
-    for (int32_t counter = 0; counter < 40 && listed(ember) && ember->state == 3; ++counter) {
+    for (int32_t counter = 0; counter < 40; ++counter) {
       const int32_t x = ember->x;
       run(1);
       ++shown;
+      if (!listed(ember)) break;  // freed on the frame its last step ends
       const int32_t step = counter / 8;
       const bool flares = c.every > 0 && counter % c.every == 0;
       EXPECT_EQ(ember->frame, flares ? step : 4) << "counter " << counter;
