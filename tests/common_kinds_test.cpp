@@ -43,7 +43,9 @@ class CommonKinds : public ::testing::Test {
     empty_list(effect_list);
     difficulty = 1;
   }
-  static void start_stage(int32_t stage, int32_t level = 1) { quiet_enemy_stage(stage, level); }
+  // A quiet stage with the craft parked far to the left, where no enemy
+  // reaches it and safe bullets are never refused for being too close.
+  static void start_stage(int32_t stage, int32_t level = 1) { quiet_enemy_stage(stage, level, -250); }
   // Frames of the enemy updater alone; bullets stay where they were fired.
   static void run(int frames) {
     for (int i = 0; i < frames; ++i) update_enemies();

@@ -14,3 +14,4 @@ void paint_plasma_burst(cairo_t* cr, double w, double h, int frame, Rgb colour, 
 void paint_effect_blasts(cairo_t* cr);
 // A star outline path.
 void star_shape(cairo_t* cr, double cx, double cy, double r_out, double r_in, int points, double turn);
+
