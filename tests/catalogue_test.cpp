@@ -194,19 +194,35 @@ double bright_share(int picture, double at_least) {
 
 }  // namespace
 
+namespace {
+
+// The stages whose own enemies (rows 20-31 of their sheet) are painted.
+constexpr int stages_with_painted_enemies[] = {5, 6};
+
+bool painted_stage_group(LoadGroup g) {
+  for (int stage : stages_with_painted_enemies)
+    if (g == stage_group(stage)) return true;
+  return false;
+}
+
+}  // namespace
+
 TEST(Catalogue, CommonEnemyRowsHoldNoPlaceholder) {
-  int cells = 0;
+  int cells = 0, stage_cells = 0;
   for (int r = 0; r < sprite_run_count; ++r) {
     const SpriteRun& run = sprite_runs[r];
     if (run.table != SpriteTable::Enemies) continue;
     for (int i = 0; i < run.count; ++i) {
       const int row = run_entry(run, i) / 16;
-      if (row < 1 || row > 15) continue;
-      ++cells;
+      const bool common = row >= 1 && row <= 15;
+      const bool stage_own = row >= 20 && row <= 31 && painted_stage_group(run.group);
+      if (!common && !stage_own) continue;
+      ++(common ? cells : stage_cells);
       EXPECT_EQ(run.content, Content::Painted) << run.shows << ", row " << row;
     }
   }
   EXPECT_GT(cells, 0);
+  EXPECT_GT(stage_cells, 0);
 }
 
 // Nothing on a common enemy shines like enemy fire: where a bullet has its
@@ -228,6 +244,17 @@ TEST(Catalogue, EnemyFireOutshinesTheCommonEnemies) {
       const int picture = cut(SpriteTable::Enemies, kind * 16 + frame);
       if (picture <= 0) continue;
       EXPECT_LT(bright_share(picture, 0.8), 0.01) << "kind " << kind << ", frame " << frame;
+      delete_picture(picture);
+    }
+  }
+  // Each stage's own enemies, cut from its own sheet.
+  for (int r = 0; r < sprite_run_count; ++r) {
+    const SpriteRun& run = sprite_runs[r];
+    if (run.table != SpriteTable::Enemies || run.content != Content::Painted || !painted_stage_group(run.group)) continue;
+    for (int i = 0; i < run.count; ++i) {
+      const SpriteRect rc = run_rect(run, i);
+      const int picture = cut_picture(sheets.get(rc.sheet), rc.x, rc.y, rc.w, rc.h);
+      EXPECT_LT(bright_share(picture, 0.8), 0.01) << run.shows << ", entry " << run_entry(run, i);
       delete_picture(picture);
     }
   }

@@ -9,6 +9,7 @@
 #include "core/stage_state.h"
 #include "core/stage_stats.h"
 #include "enemies/common_kinds.h"
+#include "enemies/stage56_kinds.h"
 #include "enemies/stage_script.h"
 #include "play/collision.h"
 #include "play/effects.h"
@@ -72,27 +73,30 @@ const KindRow dispatch[enemy_kind_count] = {
     /* 19 */ nowhere,
     // From kind 20 on, each stage has its own enemies; columns are stages 1 to 7.
     /* 20 */
-    {{cell(stage_kind), cell(stage_kind, 240), cell(stage_kind), cell(stage_kind), cell(stage_kind), cell(stage_kind),
-      cell(stage_kind, never_culled)}},
+    {{cell(stage_kind), cell(stage_kind, 240), cell(stage_kind), cell(stage_kind), cell(step_space_gunship),
+      cell(step_wall), cell(stage_kind, never_culled)}},
     /* 21 */
-    {{cell(stage_kind), cell(stage_kind), cell(stage_kind, never_culled), cell(stage_kind), cell(stage_kind, 120, H),
-      cell(stage_kind, 120, H), cell(stage_kind)}},
+    {{cell(stage_kind), cell(stage_kind), cell(stage_kind, never_culled), cell(stage_kind),
+      cell(step_stage5_heavy_walker, 120, H), cell(step_stage6_heavy_walker, 120, H), cell(stage_kind)}},
     /* 22 */
-    {{inert, cell(stage_kind), cell(stage_kind, 360), cell(stage_kind), cell(stage_kind, 120, H),
-      cell(stage_kind, 120, H), cell(stage_kind)}},
+    {{inert, cell(stage_kind), cell(stage_kind, 360), cell(stage_kind), cell(step_stage5_heavy_gunner, 120, H),
+      cell(step_stage6_heavy_gunner, 120, H), cell(stage_kind)}},
     /* 23 */
-    {{cell(stage_kind), cell(stage_kind), inert, cell(stage_kind), cell(stage_kind), cell(stage_kind), inert}},
+    {{cell(stage_kind), cell(stage_kind), inert, cell(stage_kind), cell(step_stage5_gunship),
+      cell(step_stage6_gunship), inert}},
     /* 24 */
-    {{cell(stage_kind), cell(stage_kind, 120, H), inert, cell(stage_kind), cell(stage_kind), cell(stage_kind), inert}},
+    {{cell(stage_kind), cell(stage_kind, 120, H), inert, cell(stage_kind), cell(step_stage5_heavy_gunship),
+      cell(step_stage6_heavy_gunship), inert}},
     /* 25 */
-    {{cell(stage_kind, 320), inert, inert, inert, cell(stage_kind, 120, M), cell(stage_kind, 120, M), inert}},
-    /* 26 */ {{cell(stage_kind), inert, inert, inert, cell(stage_kind), cell(stage_kind), inert}},
-    /* 27 */ {{cell(stage_kind), inert, inert, inert, inert, cell(stage_kind), inert}},
+    {{cell(stage_kind, 320), inert, inert, inert, cell(step_walker_midboss5, 120, M),
+      cell(step_walker_midboss6, 120, M), inert}},
+    /* 26 */ {{cell(stage_kind), inert, inert, inert, cell(step_blade_riser), cell(step_pinwheel), inert}},
+    /* 27 */ {{cell(stage_kind), inert, inert, inert, inert, cell(step_shard), inert}},
     /* 28 */
-    {{cell(stage_kind, 240), cell(stage_kind, never_culled), inert, inert, inert, cell(stage_kind), inert}},
-    /* 29 */ {{inert, cell(stage_kind, never_culled), inert, inert, inert, cell(stage_kind), inert}},
-    /* 30 */ {{inert, inert, inert, inert, inert, cell(stage_kind), inert}},
-    /* 31 */ {{inert, inert, inert, inert, inert, cell(stage_kind), inert}},
+    {{cell(stage_kind, 240), cell(stage_kind, never_culled), inert, inert, inert, cell(step_bar), inert}},
+    /* 29 */ {{inert, cell(stage_kind, never_culled), inert, inert, inert, cell(step_turner), inert}},
+    /* 30 */ {{inert, inert, inert, inert, inert, cell(step_spark), inert}},
+    /* 31 */ {{inert, inert, inert, inert, inert, cell(step_disc_riser), inert}},
 };
 
 bool off_playfield(const GameObject& e, int32_t margin_px) {

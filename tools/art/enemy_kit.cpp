@@ -109,3 +109,10 @@ void paint_enemy_frame(cairo_t* cr, int kind, int frame, void (*paint)(cairo_t*,
     paint(c, frame);
   });
 }
+
+void paint_enemy_row(cairo_t* cr, const char* sheet, int kind, void (*paint)(cairo_t*, int)) {
+  each_cell(cr, sheet, SpriteTable::Enemies, kind * 16, kind * 16 + 15, [paint](cairo_t* c, double w, double h, int e) {
+    cairo_translate(c, w / 2, h / 2);
+    paint(c, e % 16);
+  });
+}

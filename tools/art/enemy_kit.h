@@ -47,3 +47,6 @@ void barrel(cairo_t* cr, double from_x, double length, double y, double half_wid
 // Runs paint(cr, frame) centred in the picture of `kind`'s row at `frame`
 // on its sheet (x to the right, y down, the body facing left).
 void paint_enemy_frame(cairo_t* cr, int kind, int frame, void (*paint)(cairo_t*, int));
+// The same for every picture of `kind`'s row on `sheet` (the stage sheets,
+// where each stage's rows 20-31 are its own).
+void paint_enemy_row(cairo_t* cr, const char* sheet, int kind, void (*paint)(cairo_t*, int));
