@@ -19,62 +19,16 @@
 #include "play/effects.h"
 #include "play/objects.h"
 #include "play/player.h"
+#include "enemy_fixture.h"
 #include "test_support.h"
 
 namespace {
 
 constexpr int32_t px = 1024;
 
-GameObject* place(int32_t kind, int32_t x_px, int32_t y_px, int32_t param) {
-  GameObject* e = new_object();
-  e->kind = kind;
-  e->x = x_px * px;
-  e->y = y_px * px;
-  e->angle = param;
-  e->state = 1;
-  append_object(enemy_list, e);
-  return e;
-}
-
-int bullets() { return list_length(enemy_bullet_list); }
-
-class Stage56Kinds : public ::testing::Test {
+class Stage56Kinds : public EnemyFixture {
  protected:
   void SetUp() override { start_stage(6); }
-  void TearDown() override {
-    empty_list(enemy_list);
-    empty_list(enemy_bullet_list);
-    empty_list(effect_list);
-    difficulty = 1;
-  }
-  // A quiet stage with the craft parked far to the left, where nothing
-  // reaches it and safe bullets are never refused for being too close.
-  static void start_stage(int32_t stage, int32_t level = 1) {
-    fresh_run(stage);
-    difficulty = level;
-    empty_list(enemy_list);
-    empty_list(enemy_bullet_list);
-    empty_list(effect_list);
-    reset_enemy_counts();
-    for (int32_t& g : spawn_gate) g = 0;
-    boss_phase = 10;
-    boss_timer = 5000;
-    spawn_scroll = 1000;
-    midboss_timer = 0;
-    player.x = -250 * px;
-    player.y = 0;
-    invuln_timer = death_timer = 0;
-    respawn_guard = 0;
-    dyn_rank = 0;
-  }
-  static void run(int frames) {
-    for (int i = 0; i < frames; ++i) update_enemies();
-  }
-  static bool listed(const GameObject* e) {
-    for (const GameObject* o = enemy_list.head; o; o = o->next)
-      if (o == e) return true;
-    return false;
-  }
 };
 
 // ---------------------------------------------------------------- the walker mid-boss
@@ -92,10 +46,10 @@ TEST_F(Stage56Kinds, OnlyStage6RefusesAThirdWalker) {
   };
   for (const Case& c : cases) {
     start_stage(c.stage);
-    for (int i = 0; i < c.standing; ++i) place(25, 300, -100 + 200 * i, 512);
+    for (int i = 0; i < c.standing; ++i) place_enemy(25, 300, -100 + 200 * i, 512);
     run(1);
     ASSERT_EQ(enemy_midboss_count, c.standing) << c.what;
-    GameObject* newcomer = place(25, 300, 0, 512);
+    GameObject* newcomer = place_enemy(25, 300, 0, 512);
     run(1);
     EXPECT_EQ(listed(newcomer), c.kept) << c.what;
     if (c.kept) {
@@ -124,7 +78,7 @@ TEST_F(Stage56Kinds, Stage5WalkerSpraysNeedlesThatTrailItsSweep) {
   };
   for (const Case& c : cases) {
     start_stage(5, c.level);
-    GameObject* walker = place(25, 300, c.y_px, 512);
+    GameObject* walker = place_enemy(25, 300, c.y_px, 512);
     const auto volley = first_walker_volley(walker);
     ASSERT_EQ(volley.size(), c.needles) << "difficulty " << c.level;
     // The fastest needle sits at one end of the line, the slowest at the
@@ -146,7 +100,7 @@ TEST_F(Stage56Kinds, Stage5WalkerSpraysNeedlesThatTrailItsSweep) {
 }
 
 TEST_F(Stage56Kinds, Stage6WalkerThrowsShardsAlongOneLine) {
-  GameObject* walker = place(25, 300, 60, 512);
+  GameObject* walker = place_enemy(25, 300, 60, 512);
   run(100 + 8 + 100);  // through its first sweep
   std::set<int32_t> angles;
   int shards = 0;
@@ -164,7 +118,7 @@ TEST_F(Stage56Kinds, Stage6WalkerThrowsShardsAlongOneLine) {
 
 TEST_F(Stage56Kinds, ARetreatingWalkerDropsItsGunMidSweepAndCharges) {
   start_stage(5);
-  GameObject* walker = place(25, 300, 60, 513);
+  GameObject* walker = place_enemy(25, 300, 60, 513);
   run(100 + 8 + 20);  // into the firing half of its first sweep
   ASSERT_GT(bullets(), 0);
   namespace w = stage56_frames::walker;
@@ -202,11 +156,11 @@ TEST_F(Stage56Kinds, EdgeHeaviesFollowTheGatesAndTheWalkers) {
   };
   for (const Case& c : cases) {
     start_stage(c.stage);
-    for (int i = 0; i < c.walkers; ++i) place(25, 300, -120 + 240 * i, 512);
-    for (int i = 0; i < c.heavies; ++i) place(21, 300, -150 + 80 * i, 512);
+    for (int i = 0; i < c.walkers; ++i) place_enemy(25, 300, -120 + 240 * i, 512);
+    for (int i = 0; i < c.heavies; ++i) place_enemy(21, 300, -150 + 80 * i, 512);
     run(1);
     if (c.edge_closed) spawn_gate[0] = 8;
-    GameObject* newcomer = place(c.kind, 300, 170, 512);
+    GameObject* newcomer = place_enemy(c.kind, 300, 170, 512);
     run(1);
     EXPECT_EQ(listed(newcomer), c.kept) << c.what;
     TearDown();
@@ -229,7 +183,7 @@ TEST_F(Stage56Kinds, HoldersCloseTheirBands) {
   };
   for (const Case& c : cases) {
     start_stage(c.stage);
-    place(c.kind, 380, c.y_px, c.param);
+    place_enemy(c.kind, 380, c.y_px, c.param);
     run(5);
     for (int g = 1; g <= 5; ++g) EXPECT_EQ(spawn_gate[g - 1], g == c.gate ? 8 : 0) << c.what << ", gate " << g;
     TearDown();
@@ -240,7 +194,7 @@ TEST_F(Stage56Kinds, HoldersCloseTheirBands) {
 
 // Bullets fired over the first `frames` frames of a kind placed alone.
 int fired_within(int32_t kind, int32_t x_px, int32_t y_px, int32_t param, int frames) {
-  place(kind, x_px, y_px, param);
+  place_enemy(kind, x_px, y_px, param);
   for (int f = 0; f < frames; ++f) update_enemies();
   return bullets();
 }
@@ -274,7 +228,7 @@ TEST_F(Stage56Kinds, HardAndInsaneChangeThePatterns) {
 TEST_F(Stage56Kinds, TheSpaceGunshipsSalvo) {
   for (int32_t level = 0; level < 4; ++level) {
     start_stage(5, level);
-    GameObject* e = place(20, 300, -100, 512);
+    GameObject* e = place_enemy(20, 300, -100, 512);
     const int32_t period = fire_interval_d(10);
     while (e->state != 2 || e->counter < 11 * period + 1) update_enemies();
     EXPECT_EQ(bullets(), hard_plus() ? 18 : 15) << "difficulty " << level;
@@ -293,7 +247,7 @@ TEST_F(Stage56Kinds, ASparkLeavesItsOrbHoweverItEnds) {
     player.x = 0;  // on top of it: the orb is not a safe request
     player.y = 0;
     invuln_timer = 1000;  // and never touched
-    GameObject* spark = place(30, 0, 0, 256);
+    GameObject* spark = place_enemy(30, 0, 0, 256);
     run(3);
     ASSERT_EQ(spark->state, 2);
     if (shot) destroy_enemy(*spark, player_list, popup_list);
@@ -316,7 +270,7 @@ TEST_F(Stage56Kinds, ABladeRiserCannotBeHitUntilItHasRisen) {
   start_stage(5);
   player.x = 100 * px;
   player.y = 100 * px;
-  GameObject* riser = place(26, 0, 0, 3);
+  GameObject* riser = place_enemy(26, 0, 0, 3);
   run(98);
   EXPECT_EQ(riser->scale, 97);
   EXPECT_EQ(riser->x, 0) << "it waits while it rises";
@@ -347,7 +301,7 @@ TEST_F(Stage56Kinds, TheCopiesKeepTheirStagesDifferences) {
   };
   for (const Case& c : cases) {
     start_stage(c.stage);
-    GameObject* e = place(c.kind, 360, 0, 512);
+    GameObject* e = place_enemy(c.kind, 360, 0, 512);
     run(1);
     EXPECT_EQ(e->hp, c.hp) << "stage " << c.stage << ", kind " << c.kind;
     EXPECT_EQ(e->score, c.hp) << "stage " << c.stage << ", kind " << c.kind;
@@ -363,7 +317,7 @@ TEST_F(Stage56Kinds, TheCopiesKeepTheirStagesDifferences) {
   // stage 6's rushes on until it is on the screen.
   for (int32_t stage : {5, 6}) {
     start_stage(stage);
-    GameObject* e = place(23, 380, -215, 512);
+    GameObject* e = place_enemy(23, 380, -215, 512);
     run(30);
     EXPECT_EQ(e->speed < 50, stage == 5) << "stage " << stage;
     TearDown();
@@ -393,7 +347,7 @@ TEST_F(Stage56Kinds, EveryFrameAKindShowsIsPainted) {
   };
   for (const Case& c : cases) {
     start_stage(c.stage, 3);
-    GameObject* e = place(c.kind, c.x_px, c.y_px, c.param);
+    GameObject* e = place_enemy(c.kind, c.x_px, c.y_px, c.param);
     std::set<int> shown;
     for (int f = 0; f < 1200 && listed(e); ++f) {
       player.y = (f / 90 % 2 ? 120 : -120) * px;

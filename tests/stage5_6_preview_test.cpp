@@ -6,31 +6,20 @@
 // every kind of the two stages, gallery_s<stage>.png.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <span>
 #include <string>
 
-#include "app/main_loop.h"
-#include "core/game_state.h"
-#include "core/input.h"
 #include "core/pictures.h"
-#include "core/stage_state.h"
 #include "enemies/enemies.h"
-#include "frontend/title.h"
 #include "platform/platform.h"
-#include "play/collision.h"
 #include "play/objects.h"
 #include "play/player.h"
 #include "play/renderer.h"
+#include "preview_scene.h"
 #include "test_support.h"
 
 namespace {
-
-struct Arrival {
-  int frame;
-  int32_t kind, x_px, y_px, param;
-};
 
 // Stage 5: the walker mid-bosses the drop ships will bring (the lower one
 // retreats when hurt), and blade risers the fortress lifts, slower the later.
@@ -47,63 +36,16 @@ constexpr Arrival stage6_arrivals[] = {
     {70, 30, 150, 0, 896},   {140, 31, 240, 60, 512}, {160, 28, 380, 40, 0}, {180, 27, 360, 190, 560},
 };
 
-void arrive(const Arrival& a) {
-  GameObject* e = new_object();
-  e->kind = a.kind;
-  e->x = a.x_px * 1024;
-  e->y = a.y_px * 1024;
-  e->angle = a.param;
-  e->state = 1;
-  append_object(enemy_list, e);
-}
-
-void open_stage(int stage, int level) {
-  headless_clear_keys();
-  current_stage = stage;
-  difficulty = level;
-  play_kind = PlayKind::StageSelect;
-  select_power = 8;
-  select_shield = 0;
-  run_start();
-  ASSERT_TRUE(stage_start());
-  stage_frame = 170;  // past the START screen
-}
-
 }  // namespace
 
 TEST(Stage56Preview, DISABLED_ReleasedKindsAtWork) {
   load_startup_pictures();
   const std::string dir = "/tmp/korvane-stage56";
   std::filesystem::create_directories(dir);
-  const char* level_names[4] = {"easy", "normal", "hard", "insane"};
-  for (int stage : {5, 6})
-    for (int level : {1, 3}) {
-      open_stage(stage, level);
-      invincible_craft = true;
-      for (int f = 0; f <= 330; ++f) {
-        for (const Arrival& a : stage == 5 ? std::span<const Arrival>(stage5_arrivals) : std::span<const Arrival>(stage6_arrivals))
-          if (a.frame == f) arrive(a);
-        // The craft weaves up and down on the left.
-        const int phase = f % 120;
-        player.y = (phase < 60 ? -90 + 3 * phase : 90 - 3 * (phase - 60)) * 1024;
-        if (f == 300)
-          for (GameObject* e = enemy_list.head; e; e = e->next)
-            if (e->state == 2 && e->scale > 98) destroy_enemy(*e, player_list, popup_list);
-        step_world();
-        draw_play_screen();
-        if (f % 30 == 0 || f == 302 || f == 306) {
-          char name[160];
-          std::snprintf(name, sizeof name, "%s/s%d_%s_%03d.png", dir.c_str(), stage, level_names[level], f);
-          save_screenshot(name);
-        }
-        clear_framebuffer();
-      }
-      invincible_craft = false;
-      empty_list(enemy_list);
-      empty_list(enemy_bullet_list);
-    }
-  headless_clear_keys();
-  difficulty = 1;
+  for (int level : {1, 3}) {
+    run_preview_scene(5, level, {}, stage5_arrivals, dir);
+    run_preview_scene(6, level, {}, stage6_arrivals, dir);
+  }
 }
 
 // Every kind of the two stages side by side, in their poses.
@@ -122,7 +64,7 @@ TEST(Stage56Preview, DISABLED_Gallery) {
                          {28, 40, 40, 0},     {29, 140, 40, 0},   {30, 220, 40, 0},   {30, 260, 40, 2},
                          {31, -100, 130, 0},  {31, -30, 130, 1}};
   for (int stage : {5, 6}) {
-    open_stage(stage, 1);
+    open_preview_stage(stage, 1);
     player.x = 900 * 1024;  // out of the picture
     const std::span<const Pose> poses = stage == 5 ? std::span<const Pose>(stage5) : std::span<const Pose>(stage6);
     for (const Pose& p : poses) arrive({0, p.kind, p.x_px, p.y_px, 512});

@@ -50,3 +50,8 @@ struct GunshipModel {
   int32_t volley_frames = 40;  // the gunship's volley period, I(n) of routine a
 };
 void step_gunship_with(GameObject& self, const GunshipModel& model);
+
+// Kinds 21 and 22 of stages 5 and 6: the heavy walker and gunner under the
+// cap of the edges.
+void step_edge_heavy_walker(GameObject& self);
+void step_edge_heavy_gunner(GameObject& self);

@@ -77,10 +77,10 @@ const KindRow dispatch[enemy_kind_count] = {
       cell(step_wall), cell(stage_kind, never_culled)}},
     /* 21 */
     {{cell(stage_kind), cell(stage_kind), cell(stage_kind, never_culled), cell(stage_kind),
-      cell(step_stage5_heavy_walker, 120, H), cell(step_stage6_heavy_walker, 120, H), cell(stage_kind)}},
+      cell(step_edge_heavy_walker, 120, H), cell(step_edge_heavy_walker, 120, H), cell(stage_kind)}},
     /* 22 */
-    {{inert, cell(stage_kind), cell(stage_kind, 360), cell(stage_kind), cell(step_stage5_heavy_gunner, 120, H),
-      cell(step_stage6_heavy_gunner, 120, H), cell(stage_kind)}},
+    {{inert, cell(stage_kind), cell(stage_kind, 360), cell(stage_kind), cell(step_edge_heavy_gunner, 120, H),
+      cell(step_edge_heavy_gunner, 120, H), cell(stage_kind)}},
     /* 23 */
     {{cell(stage_kind), cell(stage_kind), inert, cell(stage_kind), cell(step_stage5_gunship),
       cell(step_stage6_gunship), inert}},

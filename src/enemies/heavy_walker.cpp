@@ -229,3 +229,5 @@ void step_heavy_walker(GameObject& self) { step_heavy(self, {.gunner = false, .s
 void step_heavy_walker4(GameObject& self) { step_heavy(self, {.gunner = false, .stage4 = true, .cap = heavy_cap}); }
 void step_heavy_gunner(GameObject& self) { step_heavy(self, {.gunner = true, .stage4 = false, .cap = heavy_cap}); }
 void step_heavy_gunner4(GameObject& self) { step_heavy(self, {.gunner = true, .stage4 = true, .cap = heavy_cap}); }
+void step_edge_heavy_walker(GameObject& self) { step_heavy(self, {.gunner = false, .stage4 = false, .cap = edge_heavy_cap}); }
+void step_edge_heavy_gunner(GameObject& self) { step_heavy(self, {.gunner = true, .stage4 = false, .cap = edge_heavy_cap}); }

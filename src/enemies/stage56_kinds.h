@@ -8,8 +8,7 @@
 
 // Stage 5, out in space.
 void step_space_gunship(GameObject& self);       // kind 20
-void step_stage5_heavy_walker(GameObject& self);   // kind 21
-void step_stage5_heavy_gunner(GameObject& self);   // kind 22
+// kinds 21 and 22: step_edge_heavy_walker and _gunner (common_kinds.h)
 void step_stage5_gunship(GameObject& self);        // kind 23
 void step_stage5_heavy_gunship(GameObject& self);  // kind 24
 void step_walker_midboss5(GameObject& self);       // kind 25
@@ -17,8 +16,7 @@ void step_blade_riser(GameObject& self);           // kind 26
 
 // Stage 6, through the tunnel city.
 void step_wall(GameObject& self);                  // kind 20
-void step_stage6_heavy_walker(GameObject& self);   // kind 21
-void step_stage6_heavy_gunner(GameObject& self);   // kind 22
+// kinds 21 and 22: step_edge_heavy_walker and _gunner (common_kinds.h)
 void step_stage6_gunship(GameObject& self);        // kind 23
 void step_stage6_heavy_gunship(GameObject& self);  // kind 24
 void step_walker_midboss6(GameObject& self);       // kind 25

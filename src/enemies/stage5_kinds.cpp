@@ -148,13 +148,6 @@ void die_riser(GameObject& e) {
 
 void step_space_gunship(GameObject& self) { run_kind(self, start_gunship, live_gunship, die_gunship); }
 
-// The common heavies under the cap of the edges.
-void step_stage5_heavy_walker(GameObject& self) {
-  step_heavy(self, {.gunner = false, .stage4 = false, .cap = edge_heavy_cap});
-}
-void step_stage5_heavy_gunner(GameObject& self) {
-  step_heavy(self, {.gunner = true, .stage4 = false, .cap = edge_heavy_cap});
-}
 // The stage-4 gunships; the light one fires its volleys a little faster.
 void step_stage5_gunship(GameObject& self) {
   step_gunship_with(self, {.heavy = false, .stage4 = true, .hp = 100, .volley_frames = 36});

@@ -349,13 +349,6 @@ void step_wall(GameObject& self) {
   run_kind(self, start_wall, live_wall, [](GameObject& e) { heavy_blast(e, wall_blast); });
 }
 
-// The common heavies under the cap of the edges.
-void step_stage6_heavy_walker(GameObject& self) {
-  step_heavy(self, {.gunner = false, .stage4 = false, .cap = edge_heavy_cap});
-}
-void step_stage6_heavy_gunner(GameObject& self) {
-  step_heavy(self, {.gunner = true, .stage4 = false, .cap = edge_heavy_cap});
-}
 // The common gunships, lighter here; the light one fires its volleys a little faster.
 void step_stage6_gunship(GameObject& self) {
   step_gunship_with(self, {.heavy = false, .stage4 = false, .hp = 80, .volley_frames = 36});

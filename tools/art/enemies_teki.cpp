@@ -17,16 +17,6 @@ namespace cf = common_frames;
 
 // ---------------------------------------------------------------- the heavies
 
-// A limb from (x0, y0) to (x1, y1), w0 wide at its root and w1 at its end.
-void limb(cairo_t* cr, double x0, double y0, double x1, double y1, double w0, double w1, Rgb base) {
-  const double dx = x1 - x0, dy = y1 - y0, len = std::hypot(dx, dy);
-  const double nx = -dy / len, ny = dx / len;
-  plate(cr,
-        {x0 + nx * w0 / 2, y0 + ny * w0 / 2, x1 + nx * w1 / 2, y1 + ny * w1 / 2, x1 - nx * w1 / 2,
-         y1 - ny * w1 / 2, x0 - nx * w0 / 2, y0 - ny * w0 / 2},
-        base);
-}
-
 // One leg: thigh, knee guard, shin, foot and the foot's jet. Charging legs
 // sweep back with the jet streaming behind.
 void leg(cairo_t* cr, const Livery& l, bool charging, int flicker, double dx, double dim, bool with_jet) {

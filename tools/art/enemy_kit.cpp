@@ -48,6 +48,15 @@ void plate_ellipse(cairo_t* cr, double cx, double cy, double rx, double ry, Rgb 
   plate_path(cr, base, cx - rx, cy - ry, 2 * rx, 2 * ry, line);
 }
 
+void limb(cairo_t* cr, double x0, double y0, double x1, double y1, double w0, double w1, Rgb base) {
+  const double dx = x1 - x0, dy = y1 - y0, len = std::hypot(dx, dy);
+  const double nx = -dy / len, ny = dx / len;
+  plate(cr,
+        {x0 + nx * w0 / 2, y0 + ny * w0 / 2, x1 + nx * w1 / 2, y1 + ny * w1 / 2, x1 - nx * w1 / 2,
+         y1 - ny * w1 / 2, x0 - nx * w0 / 2, y0 - ny * w0 / 2},
+        base);
+}
+
 void marking(cairo_t* cr, std::initializer_list<double> xy, Rgb colour, double line) {
   std::vector<double> v(xy);
   polygon(cr, v.data(), static_cast<int>(v.size() / 2));

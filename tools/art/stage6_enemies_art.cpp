@@ -88,17 +88,19 @@ void bar(cairo_t* cr, int frame) {
   for (int i = 0; i < 5; ++i) lamp(cr, -20 + i * 10, 0, 1.2, (i + frame) % 2 ? l.light : shade(l.frame, 1.3));
 }
 
-// The turner: a round hover pod with a gun in its nose and fins behind.
+// The turner: a round hover pod with a gun snout in its nose, its muzzle
+// where the shots leave, and fins behind.
 void turner(cairo_t* cr, int frame) {
   const Livery& l = tunnel_line;
   jet(cr, 22, 0, 0, 5 + 3 * frame, 4);
   for (int side : {-1, 1}) plate(cr, {6, side * 14.0, 22, side * 24.0, 26, side * 20.0, 18, side * 8.0}, l.frame, 1.1);
-  barrel(cr, 8, sf::turner::muzzle_ahead, 0, 2.8, l.frame);
-  plate_ellipse(cr, 0, 0, 24, 21, l.armour);
-  plate_ellipse(cr, 3, 0, 15, 13, shade(l.armour, 0.85), 1.1);
-  marking(cr, {-20, -4, -12, -14, -8, -12, -16, -2}, l.trim);
-  glass_eye(cr, -9, -3, 6, 5, l.glass);
-  lamp(cr, 12, -12, 1.4, l.light);
+  plate_ellipse(cr, 2, 0, 21, 21, l.armour);
+  plate_ellipse(cr, 5, 0, 13, 13, shade(l.armour, 0.85), 1.1);
+  marking(cr, {-16, -6, -8, -16, -4, -14, -12, -4}, l.trim);
+  glass_eye(cr, -3, -8, 5, 4, l.glass);
+  lamp(cr, 14, -12, 1.4, l.light);
+  plate_box(cr, -17, -5, 10, 10, 2.5, l.frame, 1.1);
+  barrel(cr, 12, sf::turner::muzzle_ahead, 0, 2.8, l.frame);
 }
 
 // The spark: a small four-pointed caltrop of dark metal with warm tips,

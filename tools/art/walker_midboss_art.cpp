@@ -14,15 +14,6 @@ namespace {
 
 namespace w = stage56_frames::walker;
 
-void strut(cairo_t* cr, double x0, double y0, double x1, double y1, double w0, double w1, Rgb base) {
-  const double dx = x1 - x0, dy = y1 - y0, len = std::hypot(dx, dy);
-  const double nx = -dy / len, ny = dx / len;
-  plate(cr,
-        {x0 + nx * w0 / 2, y0 + ny * w0 / 2, x1 + nx * w1 / 2, y1 + ny * w1 / 2, x1 - nx * w1 / 2,
-         y1 - ny * w1 / 2, x0 - nx * w0 / 2, y0 - ny * w0 / 2},
-        base, 1.2);
-}
-
 // One leg from the hip at (dx, 6): thigh, knee, shin and a clawed foot.
 void leg(cairo_t* cr, const Livery& l, bool charging, int flicker, double dx, double dim) {
   const Rgb armour = shade(l.armour, dim), frame = shade(l.frame, dim), trim = shade(l.trim, dim);
@@ -33,9 +24,9 @@ void leg(cairo_t* cr, const Livery& l, bool charging, int flicker, double dx, do
     const double len = (charging ? 18 : 8) + 3 * flicker;
     jet(cr, ax + (charging ? 8 : 0), ay + 4, charging ? 0.3 : pi / 2 + 0.25, len, 3.5);
   }
-  strut(cr, kx, ky, ax, ay, 9, 6, armour);
-  strut(cr, hx, hy, kx, ky, 12, 9, armour);
-  strut(cr, hx + 1, hy + 3, kx + 1, ky - 3, 4, 3, trim);
+  limb(cr, kx, ky, ax, ay, 9, 6, armour);
+  limb(cr, hx, hy, kx, ky, 12, 9, armour);
+  limb(cr, hx + 1, hy + 3, kx + 1, ky - 3, 4, 3, trim);
   plate_ellipse(cr, kx, ky, 4.5, 4.5, frame, 1.1);
   cairo_save(cr);
   cairo_translate(cr, ax, ay);
