@@ -180,6 +180,8 @@ constexpr PaintedRows painted_enemy_rows[] = {
     {LoadGroup::Stage2, 20, 31},
     {LoadGroup::Stage3, 20, 31},
     {LoadGroup::Stage4, 20, 31},
+    {LoadGroup::Stage5, 20, 31},
+    {LoadGroup::Stage6, 20, 31},
     {LoadGroup::Stage7, 20, 31},
 };
 

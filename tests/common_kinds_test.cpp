@@ -14,47 +14,16 @@
 #include "play/collision.h"
 #include "play/objects.h"
 #include "play/player.h"
+#include "enemy_fixture.h"
 #include "test_support.h"
 
 namespace {
 
 constexpr int32_t px = 1024;
 
-// Placed as the stage map places it: state 1, its parameter in `angle`.
-GameObject* place(int32_t kind, int32_t x_px, int32_t y_px, int32_t param) {
-  GameObject* e = new_object();
-  e->kind = kind;
-  e->x = x_px * px;
-  e->y = y_px * px;
-  e->angle = param;
-  e->state = 1;
-  append_object(enemy_list, e);
-  return e;
-}
-
-int bullets() { return list_length(enemy_bullet_list); }
-
-class CommonKinds : public ::testing::Test {
+class CommonKinds : public EnemyFixture {
  protected:
   void SetUp() override { start_stage(1); }
-  void TearDown() override {
-    empty_list(enemy_list);
-    empty_list(enemy_bullet_list);
-    empty_list(effect_list);
-    difficulty = 1;
-  }
-  // A quiet stage with the craft parked far to the left, where no enemy
-  // reaches it and safe bullets are never refused for being too close.
-  static void start_stage(int32_t stage, int32_t level = 1) { quiet_enemy_stage(stage, level, -250); }
-  // Frames of the enemy updater alone; bullets stay where they were fired.
-  static void run(int frames) {
-    for (int i = 0; i < frames; ++i) update_enemies();
-  }
-  static bool listed(const GameObject* e) {
-    for (const GameObject* o = enemy_list.head; o; o = o->next)
-      if (o == e) return true;
-    return false;
-  }
 };
 
 // ---------------------------------------------------------------- heavy caps
@@ -82,11 +51,11 @@ TEST_F(CommonKinds, HeavyCapsFollowTheStageAndTheMapHalf) {
   for (const Case& c : cases) {
     start_stage(c.stage);
     spawn_scroll = c.spawn_scroll;
-    if (c.with_midboss) place(15, 300, 0, 0);
-    for (int i = 0; i < c.heavies_before; ++i) place(1, 300, -150 + 100 * i, 0);
+    if (c.with_midboss) place_enemy(15, 300, 0, 0);
+    for (int i = 0; i < c.heavies_before; ++i) place_enemy(1, 300, -150 + 100 * i, 0);
     run(1);  // the counts of this pass are what the newcomer sees
     const int before = list_length(enemy_list);
-    GameObject* newcomer = place(c.kind, 300, 170, 0);
+    GameObject* newcomer = place_enemy(c.kind, 300, 170, 0);
     run(1);
     EXPECT_EQ(listed(newcomer), c.kept) << c.what;
     EXPECT_EQ(list_length(enemy_list), before + (c.kept ? 1 : 0)) << c.what;
@@ -103,7 +72,7 @@ TEST_F(CommonKinds, ARetreatingWalkerShotBelowHalfLosesItsTurretAndCharges) {
   } cases[] = {{1, true}, {0, false}};
   for (const Case& c : cases) {
     SetUp();
-    GameObject* walker = place(1, 300, -60, c.param);
+    GameObject* walker = place_enemy(1, 300, -60, c.param);
     run(160);  // well into its hold, where the turret sweeps and fires
     ASSERT_EQ(walker->state, 2);
     ASSERT_GT(bullets(), 0) << "the turret fires while it holds";
@@ -138,7 +107,7 @@ TEST_F(CommonKinds, ARetreatingWalkerShotBelowHalfLosesItsTurretAndCharges) {
 // ---------------------------------------------------------------- the interceptor
 
 TEST_F(CommonKinds, AnInterceptorStopsHomingOnceItsCounterPasses130) {
-  GameObject* e = place(13, 300, -150, 512);
+  GameObject* e = place_enemy(13, 300, -150, 512);
   player.x = -280 * px;  // never within 120 px
   int32_t heading_at_131 = -1;
   int fired_at_131 = -1;
@@ -167,7 +136,7 @@ TEST_F(CommonKinds, AnInterceptorStopsHomingOnceItsCounterPasses130) {
 // The bullets of the first volley (for the glider, the whole first volley
 // of five steps); 0 if it never fires.
 int first_volley(int32_t kind, int32_t x_px, int32_t y_px, int32_t param, int window) {
-  GameObject* e = place(kind, x_px, y_px, param);
+  GameObject* e = place_enemy(kind, x_px, y_px, param);
   update_enemies();  // placed: defaults, then state 2
   for (int f = 0; f < 400 && e->state == 2 && bullets() == 0; ++f) update_enemies();
   for (int f = 1; f < window; ++f) update_enemies();
@@ -200,8 +169,8 @@ TEST_F(CommonKinds, HardAndInsaneAddBulletsToTheirPatterns) {
 
 TEST_F(CommonKinds, Stage3MapWaitsForBothCrawlers) {
   start_stage(3);
-  GameObject* upper = place(15, 380, -120, 0);
-  GameObject* lower = place(15, 380, 120, 0);
+  GameObject* upper = place_enemy(15, 380, -120, 0);
+  GameObject* lower = place_enemy(15, 380, 120, 0);
   run(60);
   ASSERT_EQ(upper->state, 2);
   ASSERT_EQ(lower->state, 2);
@@ -226,7 +195,7 @@ TEST_F(CommonKinds, Stage3MapWaitsForBothCrawlers) {
 
 TEST_F(CommonKinds, Stage4CrawlerHoldsGate3AndNeverJumps) {
   start_stage(4);
-  GameObject* crawler = place(15, 380, 0, 0);
+  GameObject* crawler = place_enemy(15, 380, 0, 0);
   run(30);
   EXPECT_EQ(spawn_gate[2], 8);
   destroy_enemy(*crawler, player_list, popup_list);
@@ -252,7 +221,7 @@ TEST_F(CommonKinds, DecorationsPlayTheirFramesAndVanish) {
   };
   for (const Case& c : cases) {
     start_stage(c.stage);
-    GameObject* e = place(c.kind, 0, 0, 0);
+    GameObject* e = place_enemy(c.kind, 0, 0, 0);
     run(1);
     EXPECT_EQ(e->state, 3) << c.what;
     EXPECT_EQ(e->scale, 98) << c.what << ": drawn, never hit or touched";
@@ -274,7 +243,7 @@ TEST_F(CommonKinds, AnOrbiterBurstsIntoARingOfSix) {
     start_stage(1, c.level);
     player.x = 0;
     player.y = 0;  // on top of it: the ring is not a safe request
-    GameObject* e = place(4, 0, 0, 0);
+    GameObject* e = place_enemy(4, 0, 0, 0);
     run(5);
     EXPECT_EQ(bullets(), 0) << "no guns while it lives";
     destroy_enemy(*e, player_list, popup_list);
@@ -310,7 +279,7 @@ TEST_F(CommonKinds, EveryFrameAKindShowsHasAPicture) {
   };
   for (const Case& c : cases) {
     start_stage(c.stage, 3);
-    GameObject* e = place(c.kind, c.x_px, c.y_px, c.param);
+    GameObject* e = place_enemy(c.kind, c.x_px, c.y_px, c.param);
     std::set<int> shown;
     for (int f = 0; f < 2400 && listed(e); ++f) {
       player.y = (f / 90 % 2 ? 120 : -120) * px;

@@ -5,8 +5,8 @@
 // kind 1 to 15 come in, fire, and are blown up near the end.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
+#include <span>
 #include <string>
 
 #include "app/main_loop.h"
@@ -21,14 +21,10 @@
 #include "play/objects.h"
 #include "play/player.h"
 #include "play/renderer.h"
+#include "preview_scene.h"
 #include "test_support.h"
 
 namespace {
-
-struct Arrival {
-  int frame;
-  int32_t kind, x_px, y_px, param;
-};
 
 // What comes in when: heavies and gunships first, the small fliers after.
 constexpr Arrival arrivals[] = {
@@ -40,23 +36,14 @@ constexpr Arrival arrivals[] = {
     {120, 6, 60, -150, 0},   {120, 9, -40, 150, 0},
 };
 
-void arrive(const Arrival& a) {
-  GameObject* e = new_object();
-  e->kind = a.kind;
-  e->x = a.x_px * 1024;
-  e->y = a.y_px * 1024;
-  e->angle = a.param;
-  e->state = 1;
-  append_object(enemy_list, e);
-}
+// The crawlers of stages 3 (two) and 4 (one).
+constexpr Arrival stage3_crawlers[] = {{0, 15, 400, -130, 0}, {0, 15, 400, 130, 0}};
+constexpr Arrival stage4_crawler[] = {{0, 15, 400, 40, 0}};
 
-void place_crawlers(int stage) {
-  if (stage == 3) {
-    arrive({0, 15, 400, -130, 0});
-    arrive({0, 15, 400, 130, 0});
-  } else if (stage == 4) {
-    arrive({0, 15, 400, 40, 0});
-  }
+std::span<const Arrival> crawlers(int stage) {
+  if (stage == 3) return stage3_crawlers;
+  if (stage == 4) return stage4_crawler;
+  return {};
 }
 
 }  // namespace
@@ -65,37 +52,8 @@ TEST(EnemyPreview, DISABLED_CommonKindsOverStages234) {
   load_startup_pictures();
   const std::string dir = "/tmp/korvane-enemies";
   std::filesystem::create_directories(dir);
-  const char* level_names[4] = {"easy", "normal", "hard", "insane"};
   for (int stage : {2, 3, 4})
-    for (int level : {1, 3}) {
-      start_preview_stage(stage, level);
-      if (HasFatalFailure()) return;
-      invincible_craft = true;
-      place_crawlers(stage);
-      for (int f = 0; f <= 330; ++f) {
-        for (const Arrival& a : arrivals)
-          if (a.frame == f) arrive(a);
-        // The craft weaves up and down on the left.
-        const int phase = f % 120;
-        player.y = (phase < 60 ? -90 + 3 * phase : 90 - 3 * (phase - 60)) * 1024;
-        if (f == 300)
-          for (GameObject* e = enemy_list.head; e; e = e->next)
-            if (e->state == 2 && e->scale == 100) destroy_enemy(*e, player_list, popup_list);
-        step_world();
-        draw_play_screen();
-        if (f % 30 == 0 || f == 302 || f == 306) {
-          char name[160];
-          std::snprintf(name, sizeof name, "%s/s%d_%s_%03d.png", dir.c_str(), stage, level_names[level], f);
-          save_screenshot(name);
-        }
-        clear_framebuffer();
-      }
-      invincible_craft = false;
-      empty_list(enemy_list);
-      empty_list(enemy_bullet_list);
-    }
-  headless_clear_keys();
-  difficulty = 1;
+    for (int level : {1, 3}) run_preview_scene(stage, level, crawlers(stage), arrivals, dir);
 }
 
 // Every kind side by side in its poses, over the stage 3 desert, stage 4's
@@ -116,21 +74,9 @@ TEST(EnemyPreview, DISABLED_Gallery) {
       {15, -160, 110, 0, 512, 512},  {15, 110, 110, 2, 512, 768},
   };
   for (int stage : {2, 3, 4}) {
-    headless_clear_keys();
-    current_stage = stage;
-    play_kind = PlayKind::StageSelect;
-    run_start();
-    ASSERT_TRUE(stage_start());
-    stage_frame = 170;
+    start_preview_stage(stage, 1);
     player.x = 900 * 1024;  // out of the picture
-    for (const Pose& p : poses) {
-      GameObject* e = new_object();
-      e->kind = p.kind;
-      e->x = p.x_px * 1024;
-      e->y = p.y_px * 1024;
-      e->state = 1;
-      append_object(enemy_list, e);
-    }
+    for (const Pose& p : poses) arrive({0, p.kind, p.x_px, p.y_px, 0});
     update_enemies();  // their defaults and parts
     const Pose* p = poses;
     for (GameObject* e = enemy_list.head; e; e = e->next, ++p) {

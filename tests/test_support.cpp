@@ -56,11 +56,13 @@ void quiet_enemy_stage(int stage, int level, int craft_x_px) {
   empty_list(enemy_bullet_list);
   empty_list(effect_list);
   reset_enemy_counts();
+  for (int32_t& gate : spawn_gate) gate = 0;
   boss_phase = 10;
   boss_timer = 5000;
   spawn_scroll = 1000;
   midboss_done = 0;
   midboss_seen = 0;
+  midboss_timer = 0;
   warning_shown = 0;
   player.x = craft_x_px * 1024;
   player.y = 0;

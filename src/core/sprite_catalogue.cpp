@@ -190,10 +190,6 @@ const int8_t warning_banner_order[10] = {0, 0, 0, 1, 2, 1, 2, 0, 0, 0};
 #define SET_PIECE_PLACEHOLDERS(n)                                                                                   \
   grid(T::Bosses, row(2), 312, 12, 1, 16, "boss" #n ".bmp", 0, 0, 64, 64, 64, 0, 0, 64, G::Stage##n, C::Placeholder, \
        "stage " #n " set pieces, rows 2-27")
-#define STAGE_PLACEHOLDERS(n)                                                                                       \
-  grid(T::Enemies, row(20), 192, 16, 1, 16, "teki" #n ".bmp", 0, 0, 64, 48, 64, 0, 0, 48, G::Stage##n,             \
-       C::Placeholder, "stage " #n " enemies, rows 20-31"),                                                         \
-      SET_PIECE_PLACEHOLDERS(n)
 
 
 const SpriteRun sprite_runs[] = {
@@ -446,7 +442,6 @@ const SpriteRun sprite_runs[] = {
     line(T::Enemies, row(28), 4, "teki2.bmp", 688, 0, 48, 40, 48, 0, G::Stage2, C::Painted,
          "raider, flying and hovering"),
     SET_PIECE_PLACEHOLDERS(2),
-    STAGE_PLACEHOLDERS(5), STAGE_PLACEHOLDERS(6),
 
     // Stage 3's own enemies (teki3.bmp), each cell sized to its hit shapes
     // and centred on the enemy's position.
@@ -467,6 +462,48 @@ const SpriteRun sprite_runs[] = {
     one(T::Enemies, row(24, 10), "teki4.bmp", 480, 56, 48, 48, G::Stage4, C::MayBeEmpty,
         "ground smoke, the empty frame that thins it"),
     SET_PIECE_PLACEHOLDERS(4),
+
+    // Stage 5's enemies (teki5.bmp, rows 20-26, above the bullets). The
+    // copies of the common heavies and gunships keep their cells' sizes.
+    line(T::Enemies, row(21), 4, "teki5.bmp", 0, 0, 96, 112, 96, 0, G::Stage5, C::Painted, "heavy walker"),
+    line(T::Enemies, row(21, 8), 2, "teki5.bmp", 384, 0, 96, 112, 96, 0, G::Stage5, C::Painted,
+         "heavy walker: hull, turret"),
+    line(T::Enemies, row(20), 2, "teki5.bmp", 576, 0, 176, 96, 176, 0, G::Stage5, C::Painted, "space gunship"),
+    line(T::Enemies, row(22), 4, "teki5.bmp", 0, 112, 96, 112, 96, 0, G::Stage5, C::Painted, "heavy gunner"),
+    line(T::Enemies, row(22, 8), 2, "teki5.bmp", 384, 112, 96, 112, 96, 0, G::Stage5, C::Painted,
+         "heavy gunner: hull, gun"),
+    line(T::Enemies, row(23), 2, "teki5.bmp", 576, 112, 80, 80, 80, 0, G::Stage5, C::Painted, "gunship"),
+    one(T::Enemies, row(23, 8), "teki5.bmp", 736, 112, 80, 80, G::Stage5, C::Painted, "gunship: gun"),
+    line(T::Enemies, row(26), 2, "teki5.bmp", 816, 112, 80, 24, 80, 0, G::Stage5, C::Painted, "blade riser"),
+    line(T::Enemies, row(25), 4, "teki5.bmp", 0, 224, 112, 128, 112, 0, G::Stage5, C::Painted, "walker mid-boss"),
+    line(T::Enemies, row(25, 8), 2, "teki5.bmp", 448, 224, 112, 128, 112, 0, G::Stage5, C::Painted,
+         "walker mid-boss: hull, gun"),
+    line(T::Enemies, row(24), 2, "teki5.bmp", 672, 224, 80, 80, 80, 0, G::Stage5, C::Painted, "heavy gunship"),
+    one(T::Enemies, row(24, 8), "teki5.bmp", 832, 224, 80, 80, G::Stage5, C::Painted, "heavy gunship: gun"),
+    SET_PIECE_PLACEHOLDERS(5),
+
+    // Stage 6's enemies (teki6.bmp, rows 20-31, above the bullets).
+    line(T::Enemies, row(21), 4, "teki6.bmp", 0, 0, 96, 112, 96, 0, G::Stage6, C::Painted, "heavy walker"),
+    line(T::Enemies, row(21, 8), 2, "teki6.bmp", 384, 0, 96, 112, 96, 0, G::Stage6, C::Painted,
+         "heavy walker: hull, turret"),
+    line(T::Enemies, row(20), 2, "teki6.bmp", 576, 0, 128, 96, 128, 0, G::Stage6, C::Painted, "wall"),
+    line(T::Enemies, row(26), 2, "teki6.bmp", 832, 0, 64, 64, 64, 0, G::Stage6, C::Painted, "pinwheel"),
+    line(T::Enemies, row(22), 4, "teki6.bmp", 0, 112, 96, 112, 96, 0, G::Stage6, C::Painted, "heavy gunner"),
+    line(T::Enemies, row(22, 8), 2, "teki6.bmp", 384, 112, 96, 112, 96, 0, G::Stage6, C::Painted,
+         "heavy gunner: hull, gun"),
+    line(T::Enemies, row(23), 2, "teki6.bmp", 576, 112, 80, 80, 80, 0, G::Stage6, C::Painted, "gunship"),
+    one(T::Enemies, row(23, 8), "teki6.bmp", 736, 112, 80, 80, G::Stage6, C::Painted, "gunship: gun"),
+    line(T::Enemies, row(25), 4, "teki6.bmp", 0, 224, 112, 128, 112, 0, G::Stage6, C::Painted, "walker mid-boss"),
+    line(T::Enemies, row(25, 8), 2, "teki6.bmp", 448, 224, 112, 128, 112, 0, G::Stage6, C::Painted,
+         "walker mid-boss: hull, gun"),
+    line(T::Enemies, row(24), 2, "teki6.bmp", 672, 224, 80, 80, 80, 0, G::Stage6, C::Painted, "heavy gunship"),
+    one(T::Enemies, row(24, 8), "teki6.bmp", 832, 224, 80, 80, G::Stage6, C::Painted, "heavy gunship: gun"),
+    line(T::Enemies, row(28), 2, "teki6.bmp", 0, 352, 96, 24, 96, 0, G::Stage6, C::Painted, "bar"),
+    line(T::Enemies, row(29), 2, "teki6.bmp", 192, 352, 64, 64, 64, 0, G::Stage6, C::Painted, "turner"),
+    line(T::Enemies, row(30), 4, "teki6.bmp", 320, 352, 32, 32, 32, 0, G::Stage6, C::Painted, "spark"),
+    line(T::Enemies, row(31), 2, "teki6.bmp", 448, 352, 64, 64, 64, 0, G::Stage6, C::Painted, "disc riser"),
+    line(T::Enemies, row(27), 2, "teki6.bmp", 576, 352, 48, 32, 48, 0, G::Stage6, C::Painted, "shard"),
+    SET_PIECE_PLACEHOLDERS(6),
 
     // Stage 7's own enemies (teki7.bmp).
     line(T::Enemies, row(20), 2, "teki7.bmp", 0, 0, 48, 48, 48, 0, G::Stage7, C::Painted, "floor marker"),
@@ -762,7 +799,6 @@ const SpriteRun sprite_runs[] = {
 };
 const int sprite_run_count = sizeof sprite_runs / sizeof sprite_runs[0];
 
-#undef STAGE_PLACEHOLDERS
 #undef SET_PIECE_PLACEHOLDERS
 
 SpriteRect run_rect(const SpriteRun& run, int i) {

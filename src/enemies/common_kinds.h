@@ -37,3 +37,29 @@ void play_steps(GameObject& e, int32_t& step, int32_t steps, int32_t period);
 
 // The cap on heavy kinds 1 and 2 in the current stage and map half.
 int32_t heavy_cap();
+// The cap on the heavies of stages 5 and 6 (kinds 21 and 22): two while a
+// gunship or pinwheel holds the top or bottom edge, fewer while walker
+// mid-bosses stand, four otherwise.
+int32_t edge_heavy_cap();
+
+// Other stages' copies of the common heavies and gunships run the same
+// behaviour with their own differences.
+struct HeavyModel {
+  bool gunner;         // kind 2: a gun aimed at the craft instead of the sweeping turret
+  bool stage4;         // the stage-4 entry: fast along the map heading, then braking
+  int32_t (*cap)();    // heavies allowed at once
+};
+void step_heavy(GameObject& self, const HeavyModel& model);
+
+struct GunshipModel {
+  bool heavy;              // kind 11: the spread gun
+  bool stage4;             // brakes early, follows closer and fires anywhere
+  int32_t hp = 100;        // hit points and score
+  int32_t volley_frames = 40;  // the gunship's volley period, I(n) of routine a
+};
+void step_gunship_with(GameObject& self, const GunshipModel& model);
+
+// Kinds 21 and 22 of stages 5 and 6: the heavy walker and gunner under the
+// cap of the edges.
+void step_edge_heavy_walker(GameObject& self);
+void step_edge_heavy_gunner(GameObject& self);

@@ -14,6 +14,7 @@
 #include "enemies/stage3_kinds.h"
 #include "enemies/stage4_kinds.h"
 #include "enemies/stage7_kinds.h"
+#include "enemies/stage56_kinds.h"
 #include "enemies/stage_script.h"
 #include "play/collision.h"
 #include "play/effects.h"
@@ -77,29 +78,30 @@ const KindRow dispatch[enemy_kind_count] = {
     /* 19 */ nowhere,
     // From kind 20 on, each stage has its own enemies; columns are stages 1 to 7.
     /* 20 */
-    {{cell(step_jet), cell(step_hatch_missile, 240), cell(step_desert_rocket), cell(step_climbing_rocket), cell(stage_kind),
-      cell(stage_kind), cell(step_floor_marker, never_culled)}},
+    {{cell(step_jet), cell(step_hatch_missile, 240), cell(step_desert_rocket), cell(step_climbing_rocket),
+      cell(step_space_gunship), cell(step_wall), cell(step_floor_marker, never_culled)}},
     /* 21 */
     {{cell(step_long_body), cell(step_long_body2), cell(step_ship_launcher, never_culled), cell(step_volcano_missile),
-      cell(stage_kind, 120, H), cell(stage_kind, 120, H), cell(step_ember)}},
+      cell(step_edge_heavy_walker, 120, H), cell(step_edge_heavy_walker, 120, H), cell(step_ember)}},
     /* 22 */
-    {{inert, cell(step_missile2), cell(step_missile_drone, 360), cell(step_big_rocket), cell(stage_kind, 120, H),
-      cell(stage_kind, 120, H), cell(step_sweeper)}},
+    {{inert, cell(step_missile2), cell(step_missile_drone, 360), cell(step_big_rocket),
+      cell(step_edge_heavy_gunner, 120, H), cell(step_edge_heavy_gunner, 120, H), cell(step_sweeper)}},
     /* 23 */
-    {{cell(step_big_ship), cell(step_switch_by_level), inert, cell(step_slow_missile), cell(stage_kind), cell(stage_kind),
-      inert}},
+    {{cell(step_big_ship), cell(step_switch_by_level), inert, cell(step_slow_missile), cell(step_stage5_gunship),
+      cell(step_stage6_gunship), inert}},
     /* 24 */
-    {{cell(step_generator), cell(step_heavy_cruiser, 120, H), inert, cell(step_ground_smoke), cell(stage_kind),
-      cell(stage_kind), inert}},
+    {{cell(step_generator), cell(step_heavy_cruiser, 120, H), inert, cell(step_ground_smoke),
+      cell(step_stage5_heavy_gunship), cell(step_stage6_heavy_gunship), inert}},
     /* 25 */
-    {{cell(step_streak, 320), inert, inert, inert, cell(stage_kind, 120, M), cell(stage_kind, 120, M), inert}},
-    /* 26 */ {{cell(step_missile), inert, inert, inert, cell(stage_kind), cell(stage_kind), inert}},
-    /* 27 */ {{cell(step_shell_casing), inert, inert, inert, inert, cell(stage_kind), inert}},
+    {{cell(step_streak, 320), inert, inert, inert, cell(step_walker_midboss5, 120, M),
+      cell(step_walker_midboss6, 120, M), inert}},
+    /* 26 */ {{cell(step_missile), inert, inert, inert, cell(step_blade_riser), cell(step_pinwheel), inert}},
+    /* 27 */ {{cell(step_shell_casing), inert, inert, inert, inert, cell(step_shard), inert}},
     /* 28 */
-    {{cell(step_homing_mine, 240), cell(step_raider, never_culled), inert, inert, inert, cell(stage_kind), inert}},
-    /* 29 */ {{inert, cell(step_switch_hard_walker, never_culled), inert, inert, inert, cell(stage_kind), inert}},
-    /* 30 */ {{inert, inert, inert, inert, inert, cell(stage_kind), inert}},
-    /* 31 */ {{inert, inert, inert, inert, inert, cell(stage_kind), inert}},
+    {{cell(step_homing_mine, 240), cell(step_raider, never_culled), inert, inert, inert, cell(step_bar), inert}},
+    /* 29 */ {{inert, cell(step_switch_hard_walker, never_culled), inert, inert, inert, cell(step_turner), inert}},
+    /* 30 */ {{inert, inert, inert, inert, inert, cell(step_spark), inert}},
+    /* 31 */ {{inert, inert, inert, inert, inert, cell(step_disc_riser), inert}},
 };
 
 bool off_playfield(const GameObject& e, int32_t margin_px) {

@@ -33,20 +33,15 @@ int32_t& volley_wait(GameObject& e) { return e.work_i[5]; }
 int32_t& retreating(GameObject& e) { return e.work_i[6]; }
 bool has_gun(const GameObject& e) { return e.part_kind[frames::gun_part] > 0; }
 
-struct GunshipModel {
-  bool heavy;   // kind 11: the spread gun
-  bool stage4;  // brakes early, follows closer and fires anywhere
-};
-
 Point gun_pivot(const GameObject& e) { return {e.x + px(frames::mount_dx), e.y + px(frames::mount_dy)}; }
 
-void start(GameObject& e) {
+void start(GameObject& e, const GunshipModel& m) {
   const int32_t param = e.angle;
   retreating(e) = param & 1;
   heading(e) = wrap_angle(param);
   e.speed = 50;
-  start_defaults(e, 100);
-  e.work_d = 100;
+  start_defaults(e, m.hp);
+  e.work_d = m.hp;
   e.hit_w[0] = 12;
   e.hit_h[0] = 28;
   phase(e) = entering;
@@ -122,7 +117,7 @@ void fire(GameObject& e, const GunshipModel& m, Point pivot) {
     return;
   }
   // Three shots, one every second frame.
-  if (in_range && on_period(e.counter, fire_interval_a(40))) {
+  if (in_range && on_period(e.counter, fire_interval_a(m.volley_frames))) {
     volley_left(e) = 3;
     volley_wait(e) = 0;
   }
@@ -156,14 +151,15 @@ void live(GameObject& e, const GunshipModel& m) {
   e.frame = frames::hovering + (e.counter / 3) % 2;
 }
 
-void step_gunship_model(GameObject& e, const GunshipModel& m) {
-  run_kind(
-      e, start, [&](GameObject& s) { live(s, m); }, [](GameObject& s) { large_blast(s, 16); });
-}
-
 }  // namespace
 
-void step_gunship(GameObject& self) { step_gunship_model(self, {.heavy = false, .stage4 = false}); }
-void step_gunship4(GameObject& self) { step_gunship_model(self, {.heavy = false, .stage4 = true}); }
-void step_heavy_gunship(GameObject& self) { step_gunship_model(self, {.heavy = true, .stage4 = false}); }
-void step_heavy_gunship4(GameObject& self) { step_gunship_model(self, {.heavy = true, .stage4 = true}); }
+void step_gunship_with(GameObject& e, const GunshipModel& m) {
+  run_kind(
+      e, [&](GameObject& s) { start(s, m); }, [&](GameObject& s) { live(s, m); },
+      [](GameObject& s) { large_blast(s, 16); });
+}
+
+void step_gunship(GameObject& self) { step_gunship_with(self, {.heavy = false, .stage4 = false}); }
+void step_gunship4(GameObject& self) { step_gunship_with(self, {.heavy = false, .stage4 = true}); }
+void step_heavy_gunship(GameObject& self) { step_gunship_with(self, {.heavy = true, .stage4 = false}); }
+void step_heavy_gunship4(GameObject& self) { step_gunship_with(self, {.heavy = true, .stage4 = true}); }

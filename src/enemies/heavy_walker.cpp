@@ -36,18 +36,13 @@ bool has_gun(const GameObject& e) { return e.part_kind[frames::gun_part] > 0; }
 
 constexpr int32_t upright = 512, reared = 576;
 
-struct HeavyModel {
-  bool gunner;  // kind 2: a gun aimed at the craft instead of the sweeping turret
-  bool stage4;  // the stage-4 entry: fast along the map heading, then braking
-};
-
 // Where the turret or gun turns, turned with the body's pose.
 Point mount(const GameObject& e) {
   return turned(e.angle, frames::mount_across, frames::mount_along, e.x, e.y);
 }
 
 void start(GameObject& e, const HeavyModel& m) {
-  if (heavy_count >= heavy_cap()) {
+  if (heavy_count >= m.cap()) {
     e.state = 0;
     return;
   }
@@ -204,13 +199,13 @@ void live(GameObject& e, const HeavyModel& m) {
   e.frame = (phase(e) == charging ? frames::legs_charging : frames::legs_cruising) + (e.counter / 3) % 2;
 }
 
+}  // namespace
+
 void step_heavy(GameObject& e, const HeavyModel& m) {
   run_kind(
       e, [&](GameObject& s) { start(s, m); }, [&](GameObject& s) { live(s, m); },
       [](GameObject& s) { large_blast(s, 20); });
 }
-
-}  // namespace
 
 int32_t heavy_cap() {
   if (current_stage == 4) return enemy_midboss_count > 0 ? 1 : 2;
@@ -223,7 +218,16 @@ int32_t heavy_cap() {
   return spawn_scroll > 79999 ? caps.second_half : caps.first_half;
 }
 
-void step_heavy_walker(GameObject& self) { step_heavy(self, {.gunner = false, .stage4 = false}); }
-void step_heavy_walker4(GameObject& self) { step_heavy(self, {.gunner = false, .stage4 = true}); }
-void step_heavy_gunner(GameObject& self) { step_heavy(self, {.gunner = true, .stage4 = false}); }
-void step_heavy_gunner4(GameObject& self) { step_heavy(self, {.gunner = true, .stage4 = true}); }
+int32_t edge_heavy_cap() {
+  if (spawn_gate[1 - 1] != 0 || spawn_gate[5 - 1] != 0) return 2;
+  if (enemy_midboss_count == 1) return 3;
+  if (enemy_midboss_count >= 2) return 2;
+  return 4;
+}
+
+void step_heavy_walker(GameObject& self) { step_heavy(self, {.gunner = false, .stage4 = false, .cap = heavy_cap}); }
+void step_heavy_walker4(GameObject& self) { step_heavy(self, {.gunner = false, .stage4 = true, .cap = heavy_cap}); }
+void step_heavy_gunner(GameObject& self) { step_heavy(self, {.gunner = true, .stage4 = false, .cap = heavy_cap}); }
+void step_heavy_gunner4(GameObject& self) { step_heavy(self, {.gunner = true, .stage4 = true, .cap = heavy_cap}); }
+void step_edge_heavy_walker(GameObject& self) { step_heavy(self, {.gunner = false, .stage4 = false, .cap = edge_heavy_cap}); }
+void step_edge_heavy_gunner(GameObject& self) { step_heavy(self, {.gunner = true, .stage4 = false, .cap = edge_heavy_cap}); }

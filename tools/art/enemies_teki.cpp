@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "enemies/common_frames.h"
+#include "common_enemy_art.h"
 #include "enemy_kit.h"
 #include "placeholders.h"
 #include "sheet.h"
@@ -15,16 +16,6 @@ namespace {
 namespace cf = common_frames;
 
 // ---------------------------------------------------------------- the heavies
-
-// A limb from (x0, y0) to (x1, y1), w0 wide at its root and w1 at its end.
-void limb(cairo_t* cr, double x0, double y0, double x1, double y1, double w0, double w1, Rgb base) {
-  const double dx = x1 - x0, dy = y1 - y0, len = std::hypot(dx, dy);
-  const double nx = -dy / len, ny = dx / len;
-  plate(cr,
-        {x0 + nx * w0 / 2, y0 + ny * w0 / 2, x1 + nx * w1 / 2, y1 + ny * w1 / 2, x1 - nx * w1 / 2,
-         y1 - ny * w1 / 2, x0 - nx * w0 / 2, y0 - ny * w0 / 2},
-        base);
-}
 
 // One leg: thigh, knee guard, shin, foot and the foot's jet. Charging legs
 // sweep back with the jet streaming behind.
@@ -57,17 +48,13 @@ void leg(cairo_t* cr, const Livery& l, bool charging, int flicker, double dx, do
   cairo_restore(cr);
 }
 
-void walker_legs(cairo_t* cr, int frame) {
-  leg(cr, line_livery, frame >= cf::heavy::legs_charging, frame % 2, 0, 1.0, true);
-}
-void gunner_legs(cairo_t* cr, int frame) {
-  leg(cr, heavy_livery, frame >= cf::heavy::legs_charging, frame % 2, 0, 1.0, true);
+void heavy_legs(cairo_t* cr, int frame, const Livery& l) {
+  leg(cr, l, frame >= cf::heavy::legs_charging, frame % 2, 0, 1.0, true);
 }
 
 // The walker's hull: a wedge torso with a visor in front, a pack behind and
 // the turret ring on its shoulder; the far leg stands behind it in shadow.
-void walker_hull(cairo_t* cr, int) {
-  const Livery& l = line_livery;
+void walker_hull(cairo_t* cr, const Livery& l) {
   leg(cr, l, false, 0, 7, 0.6, false);
   plate_box(cr, 8, -24, 15, 22, 3, l.frame);
   for (double y : {-18.0, -10.0}) plate_box(cr, 20, y, 6, 5, 1.5, shade(l.frame, 0.8), 1.0);
@@ -89,8 +76,7 @@ void walker_hull(cairo_t* cr, int) {
 }
 
 // The walker's turret: a squat housing on its pivot and one long barrel.
-void walker_turret(cairo_t* cr, int) {
-  const Livery& l = line_livery;
+void walker_turret(cairo_t* cr, const Livery& l) {
   barrel(cr, -4, cf::heavy::walker_muzzle_ahead + 2, 0, 2.8, l.frame);
   plate_ellipse(cr, 2, 0, 10, 7, l.armour);
   marking(cr, {-6, -2, 4, -6, 6, -3, -4, 1}, l.trim);
@@ -98,8 +84,7 @@ void walker_turret(cairo_t* cr, int) {
 }
 
 // The gunner's hull: broader and hunched, a heavy shoulder carrying the gun.
-void gunner_hull(cairo_t* cr, int) {
-  const Livery& l = heavy_livery;
+void gunner_hull(cairo_t* cr, const Livery& l) {
   leg(cr, l, false, 0, 7, 0.6, false);
   plate_box(cr, 9, -22, 14, 26, 4, l.frame);
   plate(cr, {-12, 8, 11, 8, 9, 18, -10, 18}, shade(l.armour, 0.8));
@@ -116,8 +101,7 @@ void gunner_hull(cairo_t* cr, int) {
 }
 
 // The gunner's gun: twin barrels over an ammunition drum.
-void gunner_gun(cairo_t* cr, int) {
-  const Livery& l = heavy_livery;
+void gunner_gun(cairo_t* cr, const Livery& l) {
   for (double y : {-3.5, 3.5}) barrel(cr, -4, cf::heavy::gunner_muzzle_ahead + 2, y, 2.2, l.frame);
   plate_box(cr, -8, -7, 18, 14, 4, l.armour);
   plate_ellipse(cr, 8, 0, 6, 6, l.frame, 1.2);
@@ -194,17 +178,26 @@ void glider(cairo_t* cr, int frame) {
   lamp(cr, 30, -3, 1.4, l.light);
 }
 
-void paint_teki(cairo_t* cr) {
+// A heavy's row: the legs' frames, then the hull and the turret or gun.
+void paint_heavy_row(cairo_t* cr, const char* sheet, int kind, const Livery& l, void (*hull)(cairo_t*, const Livery&),
+                     void (*gun)(cairo_t*, const Livery&)) {
   namespace h = cf::heavy;
-  for (int f = 0; f < 4; ++f) {
-    paint_enemy_frame(cr, 1, f, walker_legs);
-    paint_enemy_frame(cr, 2, f, gunner_legs);
-    paint_enemy_frame(cr, 4, cf::orbiter::spinning + f, orbiter);
-  }
-  paint_enemy_frame(cr, 1, cf::first_part_frame + h::hull_frame, walker_hull);
-  paint_enemy_frame(cr, 1, cf::first_part_frame + h::gun_frame, walker_turret);
-  paint_enemy_frame(cr, 2, cf::first_part_frame + h::hull_frame, gunner_hull);
-  paint_enemy_frame(cr, 2, cf::first_part_frame + h::gun_frame, gunner_gun);
+  each_cell(cr, sheet, SpriteTable::Enemies, kind * 16, kind * 16 + 15, [&](cairo_t* c, double w, double ht, int e) {
+    cairo_translate(c, w / 2, ht / 2);
+    const int frame = e % 16;
+    if (frame < cf::first_part_frame)
+      heavy_legs(c, frame, l);
+    else if (frame == cf::first_part_frame + h::hull_frame)
+      hull(c, l);
+    else if (frame == cf::first_part_frame + h::gun_frame)
+      gun(c, l);
+  });
+}
+
+void paint_teki(cairo_t* cr) {
+  for (int f = 0; f < 4; ++f) paint_enemy_frame(cr, 4, cf::orbiter::spinning + f, orbiter);
+  paint_heavy_walker_row(cr, "teki.bmp", 1, line_livery);
+  paint_heavy_gunner_row(cr, "teki.bmp", 2, heavy_livery);
   for (int f = 0; f < 2; ++f) {
     paint_enemy_frame(cr, 3, cf::diver::flying + f, diver);
     paint_enemy_frame(cr, 5, cf::swooper::flying + f, swooper);
@@ -214,5 +207,12 @@ void paint_teki(cairo_t* cr) {
 }
 
 }  // namespace
+
+void paint_heavy_walker_row(cairo_t* cr, const char* sheet, int kind, const Livery& l) {
+  paint_heavy_row(cr, sheet, kind, l, walker_hull, walker_turret);
+}
+void paint_heavy_gunner_row(cairo_t* cr, const char* sheet, int kind, const Livery& l) {
+  paint_heavy_row(cr, sheet, kind, l, gunner_hull, gunner_gun);
+}
 
 KORVANE_ART_SHEET("teki.bmp", paint_teki);

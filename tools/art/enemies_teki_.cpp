@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "enemies/common_frames.h"
+#include "common_enemy_art.h"
 #include "enemy_kit.h"
 #include "placeholders.h"
 #include "sheet.h"
@@ -36,19 +37,14 @@ void gunship_hull(cairo_t* cr, int frame, const Livery& l, bool heavy) {
   lamp(cr, 9, -20, 1.5, l.light);
   plate_ellipse(cr, cf::gunship::mount_dx, cf::gunship::mount_dy, 8, 4, l.frame, 1.2);
 }
-void gunship(cairo_t* cr, int frame) { gunship_hull(cr, frame, line_livery, false); }
-void heavy_gunship(cairo_t* cr, int frame) { gunship_hull(cr, frame, heavy_livery, true); }
-
-void gunship_gun(cairo_t* cr, int) {
-  const Livery& l = line_livery;
+void gunship_gun(cairo_t* cr, const Livery& l) {
   barrel(cr, -3, cf::gunship::gunship_muzzle_ahead + 1, 0, 2.4, l.frame);
   plate_ellipse(cr, 1, 0, 8, 6, l.armour);
   marking(cr, {-4, -2, 3, -5, 5, -3, -2, 0}, l.trim, 0.8);
 }
 
 // Three barrels splayed like the spread they fire.
-void heavy_gunship_gun(cairo_t* cr, int) {
-  const Livery& l = heavy_livery;
+void heavy_gunship_gun(cairo_t* cr, const Livery& l) {
   for (double a : {-0.22, 0.22, 0.0}) {
     cairo_save(cr);
     cairo_rotate(cr, a);
@@ -248,17 +244,27 @@ void crawler_fan(cairo_t* cr, int) {
   lamp(cr, 0, 0, 2, l.trim);
 }
 
+// A gunship's row: the hull's frames, then the gun.
+void paint_gunship_row(cairo_t* cr, const char* sheet, int kind, const Livery& l, bool heavy) {
+  each_cell(cr, sheet, SpriteTable::Enemies, kind * 16, kind * 16 + 15, [&](cairo_t* c, double w, double h, int e) {
+    cairo_translate(c, w / 2, h / 2);
+    const int frame = e % 16;
+    if (frame < cf::first_part_frame)
+      gunship_hull(c, frame, l, heavy);
+    else if (frame == cf::first_part_frame + cf::gunship::gun_frame)
+      heavy ? heavy_gunship_gun(c, l) : gunship_gun(c, l);
+  });
+}
+
 void paint_teki_(cairo_t* cr) {
+  paint_light_gunship_row(cr, "teki_.bmp", 10, line_livery);
+  paint_heavy_gunship_row(cr, "teki_.bmp", 11, heavy_livery);
   for (int f = 0; f < 2; ++f) {
-    paint_enemy_frame(cr, 10, cf::gunship::hovering + f, gunship);
-    paint_enemy_frame(cr, 11, cf::gunship::hovering + f, heavy_gunship);
     paint_enemy_frame(cr, 12, cf::hunter::flying + f, hunter);
     paint_enemy_frame(cr, 13, cf::interceptor::flying + f, interceptor);
     paint_enemy_frame(cr, 14, cf::spinner::flying + f, spinner);
   }
   const int part = cf::first_part_frame;
-  paint_enemy_frame(cr, 10, part + cf::gunship::gun_frame, gunship_gun);
-  paint_enemy_frame(cr, 11, part + cf::gunship::gun_frame, heavy_gunship_gun);
   for (int f = 0; f < 4; ++f) paint_enemy_frame(cr, 15, cf::crawler::deck + f, crawler_deck);
   paint_enemy_frame(cr, 15, part + cf::crawler::hull_frame, crawler_hull);
   paint_enemy_frame(cr, 15, part + cf::crawler::arm_frame, crawler_arm);
@@ -268,5 +274,12 @@ void paint_teki_(cairo_t* cr) {
 }
 
 }  // namespace
+
+void paint_light_gunship_row(cairo_t* cr, const char* sheet, int kind, const Livery& l) {
+  paint_gunship_row(cr, sheet, kind, l, false);
+}
+void paint_heavy_gunship_row(cairo_t* cr, const char* sheet, int kind, const Livery& l) {
+  paint_gunship_row(cr, sheet, kind, l, true);
+}
 
 KORVANE_ART_SHEET("teki_.bmp", paint_teki_);

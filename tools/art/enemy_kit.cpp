@@ -48,6 +48,15 @@ void plate_ellipse(cairo_t* cr, double cx, double cy, double rx, double ry, Rgb 
   plate_path(cr, base, cx - rx, cy - ry, 2 * rx, 2 * ry, line);
 }
 
+void limb(cairo_t* cr, double x0, double y0, double x1, double y1, double w0, double w1, Rgb base) {
+  const double dx = x1 - x0, dy = y1 - y0, len = std::hypot(dx, dy);
+  const double nx = -dy / len, ny = dx / len;
+  plate(cr,
+        {x0 + nx * w0 / 2, y0 + ny * w0 / 2, x1 + nx * w1 / 2, y1 + ny * w1 / 2, x1 - nx * w1 / 2,
+         y1 - ny * w1 / 2, x0 - nx * w0 / 2, y0 - ny * w0 / 2},
+        base);
+}
+
 void marking(cairo_t* cr, std::initializer_list<double> xy, Rgb colour, double line) {
   std::vector<double> v(xy);
   polygon(cr, v.data(), static_cast<int>(v.size() / 2));
@@ -128,4 +137,11 @@ void rocket_body(cairo_t* cr, double x0, double x1, double r, double flame, cons
   plate(cr, {x0 + 5, -r, x1, -r, x1 + 1, 0, x1, r, x0 + 5, r}, l.armour, 1.2);
   plate(cr, {x0, 0, x0 + 5, -r, x0 + 6, -r, x0 + 6, r, x0 + 5, r}, l.trim, 1.1);
   marking(cr, {x1 - 7, -r + 0.5, x1 - 5, -r + 0.5, x1 - 5, r - 0.5, x1 - 7, r - 0.5}, shade(l.frame, 1.2), 0.6);
+}
+
+void paint_enemy_row(cairo_t* cr, const char* sheet, int kind, void (*paint)(cairo_t*, int)) {
+  each_cell(cr, sheet, SpriteTable::Enemies, kind * 16, kind * 16 + 15, [paint](cairo_t* c, double w, double h, int e) {
+    cairo_translate(c, w / 2, h / 2);
+    paint(c, e % 16);
+  });
 }

@@ -31,6 +31,8 @@ void plate_path(cairo_t* cr, Rgb base, double x, double y, double w, double h, d
 void plate_box(cairo_t* cr, double x, double y, double w, double h, double r, Rgb base, double line = 1.4);
 // An elliptic plate.
 void plate_ellipse(cairo_t* cr, double cx, double cy, double rx, double ry, Rgb base, double line = 1.4);
+// A limb from (x0, y0) to (x1, y1), w0 wide at its root and w1 at its end.
+void limb(cairo_t* cr, double x0, double y0, double x1, double y1, double w0, double w1, Rgb base);
 // A flat polygon (markings, glass) with a thin outline.
 void marking(cairo_t* cr, std::initializer_list<double> xy, Rgb colour, double line = 0.9);
 // A small running light: dark rim, colour, a lighter (never white) centre.
@@ -55,3 +57,6 @@ void paint_enemy_frame(cairo_t* cr, int kind, int frame, void (*paint)(cairo_t*,
 // The same on one stage's own sheet, where rows 20 and up mean that stage's
 // kinds (the same row numbers stand for other enemies on the other sheets).
 void paint_stage_enemy_frame(cairo_t* cr, const char* sheet, int kind, int frame, void (*paint)(cairo_t*, int));
+// The same for every picture of `kind`'s row on `sheet` (the stage sheets,
+// where each stage's rows 20-31 are its own).
+void paint_enemy_row(cairo_t* cr, const char* sheet, int kind, void (*paint)(cairo_t*, int));
