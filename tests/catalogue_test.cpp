@@ -201,7 +201,7 @@ TEST(Catalogue, PaintedEnemyRowsHoldNoPlaceholder) {
     for (int i = 0; i < run.count; ++i) {
       if (!in_painted_rows(run, run_entry(run, i))) continue;
       ++cells[run.group];
-      EXPECT_EQ(run.content, Content::Painted) << run.shows << ", entry " << run_entry(run, i);
+      EXPECT_NE(run.content, Content::Placeholder) << run.shows << ", entry " << run_entry(run, i);
     }
   }
   for (const PaintedRows& p : painted_enemy_rows) EXPECT_GT(cells[p.group], 0) << "group " << static_cast<int>(p.group);

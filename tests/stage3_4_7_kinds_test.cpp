@@ -50,7 +50,7 @@ std::vector<const GameObject*> bullets_of(int32_t kind) {
   return found;
 }
 
-class StageKinds : public ::testing::Test {
+class DesertVolcanoFortressKinds : public ::testing::Test {
  protected:
   void SetUp() override { start_stage(3); }
   void TearDown() override {
@@ -80,7 +80,7 @@ class StageKinds : public ::testing::Test {
 
 // ---------------------------------------------------------------- stage 3, the drone
 
-TEST_F(StageKinds, TheDroneKeepsTheHitPointsItsMissilePassed) {
+TEST_F(DesertVolcanoFortressKinds, TheDroneKeepsTheHitPointsItsMissilePassed) {
   struct Case {
     int32_t passed_hp;
     int32_t hp_after_start;
@@ -112,7 +112,7 @@ TEST_F(StageKinds, TheDroneKeepsTheHitPointsItsMissilePassed) {
 
 // The spread a bursting drone throws: count, headings from its own heading
 // and speeds from the difficulty.
-TEST_F(StageKinds, ABurstingDroneThrowsItsSpreadHoweverItDies) {
+TEST_F(DesertVolcanoFortressKinds, ABurstingDroneThrowsItsSpreadHoweverItDies) {
   enum How { shot, rammed, timed_out, boss_falls, nothing_left };
   struct Case {
     const char* what;
@@ -175,7 +175,7 @@ TEST_F(StageKinds, ABurstingDroneThrowsItsSpreadHoweverItDies) {
   }
 }
 
-TEST_F(StageKinds, APlainDroneDiesWithoutFire) {
+TEST_F(DesertVolcanoFortressKinds, APlainDroneDiesWithoutFire) {
   GameObject* drone = place(22, 120, -60, 520, 10);
   run(20);
   destroy_enemy(*drone, player_list, popup_list);
@@ -186,10 +186,10 @@ TEST_F(StageKinds, APlainDroneDiesWithoutFire) {
 
 // ---------------------------------------------------------------- stage 3, the launcher
 
-class Launcher : public StageKinds {
+class Launcher : public DesertVolcanoFortressKinds {
  protected:
   void SetUp() override {
-    StageKinds::SetUp();
+    DesertVolcanoFortressKinds::SetUp();
     // A land ship's body, made by hand: state 2, its main turret alive.
     body = new_object();
     body->kind = 1;
@@ -309,7 +309,7 @@ TEST_F(Launcher, NeverReadsABodyThatHasBeenFreed) {
 
 // ---------------------------------------------------------------- stage 4
 
-TEST_F(StageKinds, Stage4RocketsClimbAndBendWhileMissilesBrakeAsTheyHome) {
+TEST_F(DesertVolcanoFortressKinds, Stage4RocketsClimbAndBendWhileMissilesBrakeAsTheyHome) {
   struct Case {
     int32_t kind;
     int32_t start_heading, start_speed, speed_at_40;
@@ -339,7 +339,7 @@ TEST_F(StageKinds, Stage4RocketsClimbAndBendWhileMissilesBrakeAsTheyHome) {
   }
 }
 
-TEST_F(StageKinds, GroundSmokeFlickersThroughItsStepsAndRidesBackWithTheFloor) {
+TEST_F(DesertVolcanoFortressKinds, GroundSmokeFlickersThroughItsStepsAndRidesBackWithTheFloor) {
   for (int32_t param : {0, 1}) {
     start_stage(4);
     scroll_speed = 512;
@@ -371,7 +371,7 @@ TEST_F(StageKinds, GroundSmokeFlickersThroughItsStepsAndRidesBackWithTheFloor) {
 
 // Shot or burnt out, a sweeper bursts into the fortress's orb on its heading,
 // on the frame it dies.
-TEST_F(StageKinds, ASweeperThatIsShotStillLeavesItsOrb) {
+TEST_F(DesertVolcanoFortressKinds, ASweeperThatIsShotStillLeavesItsOrb) {
   enum How { shot, burnt_out, boss_falls };
   for (How how : {shot, burnt_out, boss_falls}) {
     start_stage(7);
@@ -399,7 +399,7 @@ TEST_F(StageKinds, ASweeperThatIsShotStillLeavesItsOrb) {
   }
 }
 
-TEST_F(StageKinds, ASweeperSwingsRoundThenTurnsOnTheCraft) {
+TEST_F(DesertVolcanoFortressKinds, ASweeperSwingsRoundThenTurnsOnTheCraft) {
   start_stage(7);
   player.x = -250 * px;
   player.y = 0;
@@ -419,7 +419,7 @@ TEST_F(StageKinds, ASweeperSwingsRoundThenTurnsOnTheCraft) {
 
 // While the glow round the craft burns, an ember flares on every k-th
 // counter (showing its step), the brighter the glow the more often.
-TEST_F(StageKinds, TheEmberFlaresWithTheGlow) {
+TEST_F(DesertVolcanoFortressKinds, TheEmberFlaresWithTheGlow) {
   struct Case {
     int32_t glow, every;  // 0: never flares
   } cases[] = {{0, 0}, {10, 5}, {41, 4}, {80, 4}, {81, 3}, {121, 2}, {125, 2}};
@@ -446,7 +446,7 @@ TEST_F(StageKinds, TheEmberFlaresWithTheGlow) {
   }
 }
 
-TEST_F(StageKinds, AMarkerRidesTheFloorUntouchableUntilFarLeft) {
+TEST_F(DesertVolcanoFortressKinds, AMarkerRidesTheFloorUntouchableUntilFarLeft) {
   start_stage(7);
   scroll_speed = 512;
   GameObject* m = place(20, -470, 193, 512);
