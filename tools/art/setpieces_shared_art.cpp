@@ -31,8 +31,9 @@ void carrier(cairo_t* cr, int frame, bool faces_right, Rgb cargo) {
   const Livery l = shaded(setpiece_livery, distance_shade(frame));
   const int flicker = frame % 4;
   cairo_save(cr);
-  if (faces_right) cairo_scale(cr, -1, 1);
-  for (double y : {-4.0, 4.0}) jet(cr, 36, y, 0, 5 + 1.5 * flicker, 2.6);
+  // Stretched to its hit box, 96 px long.
+  cairo_scale(cr, faces_right ? -1.18 : 1.18, 1.15);
+  for (double y : {-4.0, 4.0}) jet(cr, 36, y, 0, 3 + 1.2 * flicker, 2.6);
   plate(cr, {22, -6, 34, -15, 38, -15, 34, -4}, l.frame, 1.1);  // upper tail fin
   plate(cr, {22, 6, 34, 13, 38, 13, 34, 4}, l.frame, 1.1);
   plate(cr, {-40, 1, -30, -6, -6, -9, 30, -8, 36, -3, 36, 3, 30, 8, -6, 9, -30, 7}, l.armour);
