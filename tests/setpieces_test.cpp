@@ -289,7 +289,7 @@ TEST_F(SetpieceUpdater, TheGunHullJumpsToTheBossSectionOnce) {
     midboss_done = c.done_before;
     spawn_scroll = 5000;
     int frames = 0;
-    while (spawn_scroll != 80000 && frames < 100 && hull->state != 0) {
+    while (spawn_scroll != 80000 && frames < 100) {  // the hull may be freed meanwhile
       update_setpieces(primary_world, false);
       ++frames;
     }
@@ -331,8 +331,8 @@ TEST_F(SetpieceUpdater, AnItemCarrierCanBeShotOnlyFromScale99) {
   for (const GameObject* item = item_list.head; item; item = item->next) large += item->frame == 1;
   EXPECT_EQ(large, 1) << "carrier A gives the large power item";
   update_setpieces(primary_world, false);
-  update_setpieces(primary_world, false);
-  EXPECT_EQ(carrier->state, 0);
+  update_setpieces(primary_world, false);  // its blast ends and it is removed
+  EXPECT_EQ(setpiece_list.head, nullptr);
   reset_shots();
 }
 
