@@ -242,3 +242,26 @@ TEST(Catalogue, EnemyFireOutshinesEveryPaintedEnemy) {
     }
   }
 }
+
+// The set pieces every stage shares are painted, and dim beside enemy fire
+// like the common enemies.
+TEST(Catalogue, SharedSetPiecesArePaintedAndStayBelowEnemyFire) {
+  Sheets sheets;
+  int pictures = 0;
+  for (int r = 0; r < sprite_run_count; ++r) {
+    const SpriteRun& run = sprite_runs[r];
+    if (run.table != SpriteTable::Bosses) continue;
+    for (int i = 0; i < run.count; ++i) {
+      const int entry = run_entry(run, i);
+      if (entry / 16 < 30 || entry / 16 > 35) continue;
+      EXPECT_EQ(run.content, Content::Painted) << run.shows;
+      const SpriteRect rc = sprite_rect(SpriteTable::Bosses, entry);
+      const int picture = cut_picture(sheets.get(rc.sheet), rc.x, rc.y, rc.w, rc.h);
+      ASSERT_GT(picture, 0) << run.shows;
+      EXPECT_LT(bright_share(picture, 0.8), 0.01) << run.shows << ", entry " << entry;
+      delete_picture(picture);
+      ++pictures;
+    }
+  }
+  EXPECT_GT(pictures, 0);
+}
