@@ -1,0 +1,18 @@
+// The set-piece handlers, one per kind and stage, that the dispatch table of
+// setpieces.cpp points at. Each stage's cast declares its handlers here.
+#pragma once
+
+#include "play/objects.h"
+
+// ---------------------------------------------------------------- every stage (kinds 30 to 35)
+void step_item_carrier(PlayWorld& world, GameObject& self);        // kinds 30, 31: from the left
+void step_item_carrier_right(PlayWorld& world, GameObject& self);  // kind 34
+void step_gunship_setpiece(PlayWorld& world, GameObject& self);    // kind 32
+void step_heavy_gunship_setpiece(PlayWorld& world, GameObject& self);  // kind 33
+void step_raider(PlayWorld& world, GameObject& self);              // kind 35
+
+// ---------------------------------------------------------------- stage 1
+void step_gun_hull(PlayWorld& world, GameObject& self);           // kind 15, the mid-boss
+void step_hull_turret_upper(PlayWorld& world, GameObject& self);  // kind 16
+void step_hull_turret_lower(PlayWorld& world, GameObject& self);  // kind 17
+void step_falling_craft(PlayWorld& world, GameObject& self);      // kind 18

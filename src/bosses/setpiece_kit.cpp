@@ -1,0 +1,188 @@
+// The shared pieces of the set-piece handlers (see setpiece_kit.h).
+#include "bosses/setpiece_kit.h"
+
+#include <algorithm>
+
+#include "core/audio.h"
+#include "core/game_state.h"
+#include "core/stage_state.h"
+#include "play/effects.h"
+#include "play/game_math.h"
+
+namespace {
+
+constexpr int32_t half_px = 512;  // a body in its death sequence sinks this much per frame
+
+// The four corners of a part blast, in this order.
+constexpr struct {
+  int8_t dx, dy;
+} blast_corners[4] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
+
+}  // namespace
+
+bool setpiece_live(GameObject& self) {
+  if (self.state_timer == 0) {
+    --self.delay;
+    if (self.delay < 0) self.state_timer = 1;
+    return false;
+  }
+  return true;
+}
+
+GameObject* make_part(PlayWorld& world, GameObject& body, int32_t kind, int32_t slot, int32_t dx_px, int32_t dy_px,
+                      int32_t alive) {
+  if (boss_phase <= 0) return nullptr;
+  GameObject* part = new_object();
+  part->state = 1;
+  part->kind = kind;
+  part->work_a = dx_px * 1024;
+  part->work_b = dy_px * 1024;
+  part->x = body.x + part->work_a;
+  part->y = body.y + part->work_b;
+  part->angle = part->work_e = 512;
+  part->parent = &body;
+  part->part_slot = static_cast<int16_t>(slot);
+  append_object(*world.setpieces, part);
+  set_part_alive(body, slot, alive);
+  return part;
+}
+
+bool ride_on_body(GameObject& part) {
+  const GameObject* body = body_of(part);
+  if (!body) return false;
+  part.x = body->x + part.work_a;
+  part.y = body->y + part.work_b;
+  return true;
+}
+
+int32_t live_part_count(const GameObject& body) {
+  int32_t n = 0;
+  for (int slot = 0; slot < 20; ++slot)
+    if (part_alive(body, slot) > 0) ++n;
+  return n;
+}
+
+void smoke_from_lost_part(GameObject& body, int32_t slot, int32_t dx_px, int32_t dy_px) {
+  if (stage_frame % 6 != 0 || body.state == 4 || !part_lost(body, slot)) return;
+  spawn_effect(0, effect_list, body.x + dx_px * 1024, body.y + dy_px * 1024, 0, 0, 4, 0);
+}
+
+void part_blast(GameObject& self) {
+  if (self.state == 4) {
+    self.state = 0;
+    return;
+  }
+  if (self.state != 3) return;
+  // A part whose body has already gone, or whose slot is not one of the
+  // twenty, has no slot to clear.
+  if (GameObject* body = body_of(self); body && self.part_slot >= 0 && self.part_slot < 20)
+    set_part_alive(*body, self.part_slot, 0);
+  spawn_effect(0, effect_list, self.x, self.y, 20, 3, 1, 8);
+  if (++self.state_timer <= 1) return;
+  for (const auto& c : blast_corners)
+    spawn_effect(10, effect_list, self.x + c.dx * 24 * 1024, self.y + c.dy * 24 * 1024, 20, 102, 2, 2);
+  self.state = 4;
+}
+
+void core_blast(GameObject& self) {
+  GameObject* body = body_of(self);
+  if (self.state == 3) {
+    if (body) body->state = 3;
+    part_blast(self);
+    return;
+  }
+  if (self.state == 4 && (!body || body->state > 3 || body->state == 0)) self.state = 0;
+}
+
+// ---------------------------------------------------------------- body death
+
+namespace {
+
+constexpr BlastBox wide{200, -100, 200, -100};
+
+const DeathRecipe boss_recipes[7] = {
+    /* 1 */ {10, {wide, wide}, false, true, 20},
+    // The stage 2 walker is wide and low: one pair across its hull, one below.
+    /* 2 */ {10, {{522, -261, 144, -117}, {320, -160, 160, 1}}, false, true, 20},
+    /* 3 */ {10, {wide, wide}, false, true, 20},
+    /* 4 */ {10, {wide, wide}, false, true, 20},
+    /* 5 */ {10, {wide, wide}, false, true, 20},
+    /* 6 */ {10, {wide, wide}, false, true, 20},
+    // The last boss goes twice as fast, wider, with four rings.
+    /* 7 */ {5, {{240, -120, 240, -120}, {240, -120, 240, -120}}, true, true, 20},
+};
+
+// A long flat hull: one pair along its length, one round its bridge.
+constexpr BlastBox hull_length{340, -170, 60, -30}, hull_bridge{80, -14, 180, -90};
+
+void death_rings(const GameObject& self, bool four) {
+  if (!four) {
+    spawn_smoke(256, smoke_list, self.x, self.y, 2);
+    return;
+  }
+  for (const auto& c : blast_corners) spawn_smoke(256, smoke_list, self.x + c.dx * 80 * 1024, self.y + c.dy * 80 * 1024, 2);
+}
+
+void random_blasts(const GameObject& self, const DeathRecipe& recipe) {
+  for (const BlastBox& box : recipe.pairs) random_blast_pair(self.x, self.y, box);
+}
+
+}  // namespace
+
+const DeathRecipe midboss_death{10, {hull_length, hull_bridge}, false, false, 20};
+const DeathRecipe midboss_death6{10, {hull_length, hull_bridge}, false, false, 4};
+
+const DeathRecipe& boss_death(int32_t stage) { return boss_recipes[std::clamp(stage, 1, 7) - 1]; }
+
+void random_blast_pair(int32_t x, int32_t y, const BlastBox& box) {
+  // Each point draws its y offset first, then its x offset.
+  const int32_t y1 = game_rand() % box.y_span + box.y_low;
+  const int32_t x1 = game_rand() % box.x_span + box.x_low;
+  spawn_effect(10, effect_list, x + x1 * 1024, y + y1 * 1024, 20, 101, 0, 2);
+  const int32_t y2 = game_rand() % box.y_span + box.y_low;
+  const int32_t x2 = game_rand() % box.x_span + box.x_low;
+  spawn_effect(10, effect_list, x + x2 * 1024, y + y2 * 1024, 20, 102, 1, 2);
+}
+
+void body_death_frame(GameObject& self, const DeathRecipe& recipe, bool sink) {
+  if (sink) self.y += half_px;
+  ++self.state_timer;
+  bullet_cancel_timer = recipe.bullet_cancel;
+  if (recipe.ends_the_boss) boss_phase = 0;
+  if (self.state_timer == 60) {
+    death_rings(self, recipe.four_rings);
+    play_se(6);
+  }
+  if (self.state_timer > 80) {
+    spawn_effect(0, effect_list, self.x, self.y, 20, 3, 0, 8);
+    random_blasts(self, recipe);
+    self.state = 4;
+  }
+  if (self.state_timer % recipe.event_period == 1) {
+    play_se(5);
+    random_blasts(self, recipe);
+  }
+}
+
+void body_death_end(GameObject& self) {
+  self.y += half_px;
+  self.state = 0;
+}
+
+void setpiece_conventions(PlayWorld&, GameObject& self) {
+  switch (self.state) {
+    case 1:
+      self.delay = 0;
+      self.state = 2;
+      break;
+    case 2:
+      setpiece_live(self);
+      break;
+    case 3:
+    case 4:
+      part_blast(self);
+      break;
+    default:
+      break;
+  }
+}

@@ -1,0 +1,103 @@
+// The pieces every set-piece handler shares: going live, parts riding on
+// their body, the body's table of live parts, the part blast, the core that
+// waits for its body, and the death sequences of boss bodies and mid-boss
+// hulls. The handlers of every stage are written from these.
+#pragma once
+
+#include <cstdint>
+
+#include "play/objects.h"
+
+// ---------------------------------------------------------------- life cycle
+
+// The live-node preamble of state 2: counts `delay` down and marks the node
+// live (state_timer 1) once it falls below 0. True while the node is live; a
+// node that is not live neither moves, fires nor can be hit.
+bool setpiece_live(GameObject& self);
+
+// The counters of a live frame, kept below 65535.
+inline void count_live_frame(GameObject& self) { self.counter = (self.counter + 1) % 65535; }
+inline void count_work_c(GameObject& self) { self.work_c = (self.work_c + 1) % 65535; }
+
+// ---------------------------------------------------------------- bodies and parts
+
+// A part of `body` at an offset (px): state 1, facing left, linked to its
+// body and appended behind it in the world's first list, its slot in the
+// body's table set to `alive` (1 watched and destructible, 0 armour and
+// weapons). Parts are made only while the boss stands (boss_phase > 0);
+// null otherwise.
+GameObject* make_part(PlayWorld& world, GameObject& body, int32_t kind, int32_t slot, int32_t dx_px, int32_t dy_px,
+                      int32_t alive);
+
+// The body of a part, or null when it has none or it has been freed: a body
+// culled or removed earlier in the walk is never read.
+inline GameObject* body_of(const GameObject& part) { return part.parent.get(); }
+
+// A part's live frame starts on its body: the body's position of this frame
+// plus the part's fixed offset (work_a, work_b). False when the body is gone.
+bool ride_on_body(GameObject& part);
+
+// Parts of a body still alive: its twenty slots above 0. live_parts gives 1
+// when none is (for fire intervals scaled by it); live_part_count may give 0.
+int32_t live_part_count(const GameObject& body);
+inline int32_t live_parts(const GameObject& body) {
+  const int32_t n = live_part_count(body);
+  return n > 0 ? n : 1;
+}
+
+// True once the slot of a watched part reads 0 or below.
+inline bool part_lost(const GameObject& body, int32_t slot) { return part_alive(body, slot) <= 0; }
+
+// Damage smoke from the stump of a lost part, every sixth stage frame while
+// the body is not in its last state.
+void smoke_from_lost_part(GameObject& body, int32_t slot, int32_t dx_px, int32_t dy_px);
+
+// ---------------------------------------------------------------- death sequences
+
+// One call per frame of a part in state 3 or 4. State 3 clears the part's
+// slot in its body (only when the body still exists and the slot is one of
+// the twenty), bursts at the part, and after its second frame scatters four
+// explosions round it and goes to state 4; state 4 ends it (state 0).
+void part_blast(GameObject& self);
+
+// The core's version: it also sends its body to state 3 on every state-3
+// call, and in state 4 stays (drawn) until the body has reached state 4 or
+// gone, so that the core burns with the body to the end.
+void core_blast(GameObject& self);
+
+// How a boss body or mid-boss hull falls apart: the explosion boxes of its
+// random blasts and the rhythm of them.
+struct BlastBox {
+  int16_t x_span, x_low;  // offsets x_low .. x_low + x_span - 1 px
+  int16_t y_span, y_low;
+};
+struct DeathRecipe {
+  int16_t event_period;     // a random-blast event when state_timer % period == 1
+  BlastBox pairs[2];        // one explosion pair per box and event
+  bool four_rings;          // the ring at frame 60: four round the body instead of one
+  bool ends_the_boss;       // a stage boss: boss_phase 0 on every frame
+  int16_t bullet_cancel;    // bullet_cancel_timer on every frame
+};
+// The stage boss bodies of stages 1 to 7.
+const DeathRecipe& boss_death(int32_t stage);
+// Mid-boss hulls (kind 15 in stages 1, 2 and 6, kind 16 in stage 6).
+extern const DeathRecipe midboss_death;
+extern const DeathRecipe midboss_death6;
+
+// One state-3 frame of a body: it sinks half a pixel, counts state_timer,
+// cancels bullets, ends the boss (stage bosses), rings and booms at frame 60,
+// blasts in the recipe's rhythm, and after frame 80 bursts one last time and
+// goes to state 4. The caller moves bodies that do not sink (stage 3) by
+// passing sink false.
+void body_death_frame(GameObject& self, const DeathRecipe& recipe, bool sink = true);
+// State 4 of a body that goes: a last half-pixel sink, then removal.
+void body_death_end(GameObject& self);
+
+// One random blast pair inside a box round (x, y).
+void random_blast_pair(int32_t x, int32_t y, const BlastBox& box);
+
+// ---------------------------------------------------------------- the conventions alone
+
+// State 1 goes to 2, state 2 goes live, state 3 and 4 run the part blast.
+// Kinds whose handlers have not been built point here.
+void setpiece_conventions(PlayWorld& world, GameObject& self);
