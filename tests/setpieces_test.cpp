@@ -10,6 +10,7 @@
 #include "core/stage_state.h"
 #include "play/objects.h"
 #include "play/player.h"
+#include "play/shots.h"
 #include "test_support.h"
 
 namespace {
@@ -223,22 +224,71 @@ TEST_F(SetpieceUpdater, PartsFollowTheirBodysFate) {
 }
 
 // A body culled off screen is freed on the next walk, before its parts later
-// in the list are stepped: they must never read it (run this under the
-// sanitizer build).
+// in the list are stepped: neither their handlers nor the shared rules may
+// read it then (run this under the sanitizer build).
 TEST_F(SetpieceUpdater, CullingAHullWithLiveTurretsReadsNoFreedBody) {
-  start(2);
-  GameObject* hull = place(setpiece_list, 15, 0, 0);
-  GameObject* upper = make_part(primary_world, *hull, 16, 0, 48, -60, 1);
-  GameObject* lower = make_part(primary_world, *hull, 17, 1, 48, 44, 1);
-  ASSERT_NE(upper, nullptr);
-  ASSERT_NE(lower, nullptr);
-  update_setpieces(primary_world, false);
-  hull->x = (320 + 241) * px;
-  update_setpieces(primary_world, false);  // culled
+  GameObject* hull = place(setpiece_list, 15, 0, 0, 1, 0);
+  hull->angle = 512;
+  update_setpieces(primary_world, false);  // the hull makes its turrets
+  ASSERT_EQ(list_length(setpiece_list), 3);
+  for (int i = 0; i < 3; ++i) update_setpieces(primary_world, false);
+  EXPECT_EQ(live_part_count(*hull), 2);
+  hull->x = (320 + 260) * px;  // beyond its margin of 240 px even after this frame's move
+  update_setpieces(primary_world, false);  // culled; the turrets follow it to state 0
   EXPECT_EQ(hull->state, 0);
-  update_setpieces(primary_world, false);  // hull freed; turrets read a gone body
-  update_setpieces(primary_world, false);
+  for (const GameObject* o = setpiece_list.head; o; o = o->next) EXPECT_EQ(o->state, 0);
+  update_setpieces(primary_world, false);  // the hull is freed first, then its turrets
   EXPECT_EQ(setpiece_list.head, nullptr);
+}
+
+// The hull appends its two turrets during its first update; the same walk
+// reaches and starts them.
+TEST_F(SetpieceUpdater, PartsMadeDuringAWalkAreSteppedInIt) {
+  GameObject* hull = place(setpiece_list, 15, 200, 0, 1, 0);
+  hull->angle = 576;
+  update_setpieces(primary_world, false);
+  ASSERT_EQ(list_length(setpiece_list), 3);
+  const GameObject* upper = hull->next;
+  const GameObject* lower = upper->next;
+  EXPECT_EQ(upper->kind, 16);
+  EXPECT_EQ(lower->kind, 17);
+  EXPECT_EQ(upper->state, 2);
+  EXPECT_EQ(lower->state, 2);
+  EXPECT_EQ(upper->scale, 99);
+  EXPECT_EQ(part_alive(*hull, 0), 1);
+  EXPECT_EQ(part_alive(*hull, 1), 1);
+  EXPECT_EQ(midboss_timer, 8);
+}
+
+// A carrier flies in small and cannot be hit; it becomes a target only at
+// scale 99 after its turn, and then gives its items.
+TEST_F(SetpieceUpdater, AnItemCarrierCanBeShotOnlyFromScale99) {
+  GameObject* carrier = place(setpiece_list, 30, 380, 0, 1, 0);
+  int32_t hit_at_scale = 0;
+  for (int frame = 0; frame < 400 && hit_at_scale == 0; ++frame) {
+    update_setpieces(primary_world, false);
+    reset_shots();
+    ASSERT_EQ(spawn_main_shot(0, 0, 1, carrier->x, carrier->y), 1);
+    const int32_t hp = carrier->hp;
+    update_shots();
+    if (carrier->hp != hp) hit_at_scale = carrier->scale;
+  }
+  EXPECT_EQ(hit_at_scale, 99);
+  // Shot down (a main shot of power 1 takes 15 hit points in a few hits).
+  for (int i = 0; i < 20 && carrier->state == 2; ++i) {
+    reset_shots();
+    spawn_main_shot(0, 0, 1, carrier->x, carrier->y);
+    update_shots();
+  }
+  ASSERT_EQ(carrier->state, 3);
+  EXPECT_EQ(list_length(item_list), 7);
+  int large = 0;
+  for (const GameObject* item = item_list.head; item; item = item->next) large += item->frame == 1;
+  EXPECT_EQ(large, 1) << "carrier A gives the large power item";
+  update_setpieces(primary_world, false);
+  update_setpieces(primary_world, false);
+  EXPECT_EQ(carrier->state, 0);
+  reset_shots();
 }
 
 TEST_F(SetpieceUpdater, PartBlastClearsItsSlotOnlyWhenItHasOne) {

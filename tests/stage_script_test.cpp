@@ -85,8 +85,10 @@ TEST_F(MapStep, StageOnesFirstRowFiresOnFrame80) {
   EXPECT_EQ(carrier.kind, 30);
   EXPECT_EQ(carrier.y, -120 * px);
   EXPECT_FALSE(carrier.parent);
-  // The set-piece pass of the same frame has already started it.
+  // The set-piece pass of the same frame has already started it: a carrier
+  // begins far off to the left, whatever x its row gives.
   EXPECT_EQ(carrier.state, 2);
+  EXPECT_EQ(carrier.x, -351 * px);
   ASSERT_EQ(logged.size(), 1u);
   EXPECT_EQ(logged[0].code, 30);
   EXPECT_FALSE(logged[0].dropped);

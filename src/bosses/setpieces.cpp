@@ -70,15 +70,15 @@ const KindRow dispatch[setpiece_kind_count] = {
     /* 14 */ nowhere,
     // Kinds 15 to 18: the mid-bosses and their parts.
     /* 15 */
-    {{cell(conventions, 240), cell(conventions, 240), none, none, none, cell(conventions, 240), none}},
+    {{cell(step_gun_hull, 240), cell(conventions, 240), none, none, none, cell(conventions, 240), none}},
     /* 16 */
-    {{cell(conventions, never), cell(conventions, never), none, none, none, cell(conventions, 240),
+    {{cell(step_hull_turret_upper, never), cell(conventions, never), none, none, none, cell(conventions, 240),
       none}},
     /* 17 */
-    {{cell(conventions, never), cell(conventions, never), {nullptr, never}, {nullptr, never},
+    {{cell(step_hull_turret_lower, never), cell(conventions, never), {nullptr, never}, {nullptr, never},
       {nullptr, never}, cell(conventions, never), {nullptr, never}}},
     /* 18 */
-    {{cell(conventions, never), cell(conventions, never), {nullptr, never}, {nullptr, never},
+    {{cell(step_falling_craft, never), cell(conventions, never), {nullptr, never}, {nullptr, never},
       {nullptr, never}, {nullptr, never}, {nullptr, never}}},
     // Kinds 19 to 27: each stage's own set pieces.
     /* 19 */ {{none, cell(conventions), none, none, none, none, none}},
@@ -99,12 +99,12 @@ const KindRow dispatch[setpiece_kind_count] = {
     /* 28 */ nowhere,
     /* 29 */ nowhere,
     // Kinds 30 to 35 are the same objects in every stage.
-    /* 30 */ everywhere(conventions),
-    /* 31 */ everywhere(conventions),
-    /* 32 */ everywhere(conventions),
-    /* 33 */ everywhere(conventions),
-    /* 34 */ everywhere(conventions),
-    /* 35 */ everywhere(conventions),
+    /* 30 */ everywhere(step_item_carrier),
+    /* 31 */ everywhere(step_item_carrier),
+    /* 32 */ everywhere(step_gunship_setpiece),
+    /* 33 */ everywhere(step_heavy_gunship_setpiece),
+    /* 34 */ everywhere(step_item_carrier_right),
+    /* 35 */ everywhere(step_raider),
 };
 
 bool off_playfield(const GameObject& o, int32_t margin_px) {
