@@ -477,11 +477,23 @@ void midboss_hull(cairo_t* cr, int) {
   for (double y = -70; y < 66; y += 14) seam(cr, 45, y, 63, y, l.frame, 1.0);
   plate(cr, {40, -46, 68, -46, 70, -30, 38, -30}, l.armour, 1.1);
   plate(cr, {40, 20, 68, 20, 70, 36, 38, 36}, l.armour, 1.1);
-  // The upper deck (120 x 14 at (46, -14)) and the keel (120 x 8 at (-59, 7)).
-  plate(cr, {-74, -22, -60, -28, 150, -28, 166, -20, 166, 0, -74, 0}, l.armour, 1.5);
-  plate(cr, {-179, 6, -160, -2, 58, -2, 62, 8, 58, 15, -170, 15}, shade(l.armour, 0.92), 1.5);
+  // The upper deck (120 x 14 at (46, -14)) and the keel (120 x 8 at (-59, 7)),
+  // each built of armour sections so the light falls on every one.
+  plate(cr, {-74, -22, -60, -28, 150, -28, 166, -20, 166, 0, -74, 0}, shade(l.armour, 0.8), 1.5);
+  const double deck[] = {-74, -20, 30, 90, 166};
+  for (int i = 0; i < 4; ++i) {
+    const double x0 = deck[i] + 1, x1 = deck[i + 1] - 1;
+    plate(cr, {x0 + (i == 0 ? 12 : 0), -27, x1 - (i == 3 ? 14 : 0), -27, x1, -20, x1, -2, x0, -2, x0, -20},
+          shade(l.armour, 1.0 + 0.04 * (i % 2)), 1.1);
+    rivets(cr, {x0 + 4, -6, x1 - 4, -6});
+  }
+  plate(cr, {-179, 6, -160, -2, 58, -2, 62, 8, 58, 15, -170, 15}, shade(l.armour, 0.7), 1.5);
+  const double keel[] = {-160, -110, -60, -10, 58};
+  for (int i = 0; i < 4; ++i)
+    plate(cr, {keel[i] + 1, -1, keel[i + 1] - 1, -1, keel[i + 1] - 1, 14, keel[i] + 1, 14}, shade(l.armour, 0.9),
+          1.0);
   // The nose gun along the keel.
-  barrel(cr, -150, 179, 8, 4, l.frame);
+  barrel(cr, 146, 179, 8, 4, l.frame);
   plate_box(cr, -152, 1, 30, 13, 4, l.frame, 1.2);
   // The deck's fittings: the fan emitter at (1, -32), the bridge, vents.
   plate_box(cr, -10, -38, 22, 12, 4, l.frame, 1.2);
