@@ -255,4 +255,64 @@ TEST_F(Stage1Boss, ChaseTargetIsClamped) {
   }
 }
 
+// ---------------------------------------------------------------- missile pod and rage
+
+// Each hatch is fully open when its missile leaves, upward from the hatch;
+// once the boss's death sequence has begun no missile is made.
+TEST_F(Stage1Boss, MissilesLeaveThroughOpenHatchesWhileTheBossStands) {
+  GameObject* body = body_at(100, 0, true);
+  GameObject* pod = part(*body, 8, step_missile_pod);
+  std::vector<int32_t> hatch_dx;
+  for (int frame = 0; frame < 2000 && hatch_dx.size() < 3; ++frame) {
+    const GameObject* last = enemy_list.tail;
+    step_missile_pod(primary_world, *pod);
+    if (enemy_list.tail == last) continue;
+    const GameObject& missile = *enemy_list.tail;
+    EXPECT_EQ(missile.kind, 28);
+    EXPECT_EQ(missile.angle, 768);
+    EXPECT_EQ(missile.y - pod->y, -19 * px);
+    const int k = static_cast<int>(hatch_dx.size());
+    EXPECT_EQ(pod->part_frame[k], 3) << "hatch " << k << " open";
+    hatch_dx.push_back((missile.x - pod->x) / px);
+  }
+  EXPECT_EQ(hatch_dx, (std::vector<int32_t>{-19, -9, 1}));
+  const int made = list_length(enemy_list);
+  boss_phase = 0;
+  for (int frame = 0; frame < 2000; ++frame) step_missile_pod(primary_world, *pod);
+  EXPECT_EQ(list_length(enemy_list), made);
+}
+
+// Below a third of its hit points (14000 / 3 = 4666) the core enrages the
+// robot: the pod starts no more spreads and the core fires its own volleys.
+TEST_F(Stage1Boss, BelowAThirdTheCoreTakesOverTheSpreads) {
+  const struct {
+    int32_t hp;
+    bool rage;
+  } cases[] = {{4666, false}, {4665, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.hp);
+    clear_lists();
+    GameObject* body = body_at(100, 0, true);
+    GameObject* core = part(*body, 2, step_robot_core);
+    GameObject* pod = part(*body, 8, step_missile_pod);
+    core->hp = c.hp;
+    int pod_spreads = 0, core_volleys = 0;
+    for (int frame = 0; frame < 2000; ++frame) {
+      const int32_t pod_was = pod->work_i[1], core_was = core->work_i[1];
+      step_robot_core(primary_world, *core);
+      step_missile_pod(primary_world, *pod);
+      pod_spreads += pod_was == 0 && pod->work_i[1] > 0;
+      core_volleys += core_was == 0 && core->work_i[1] > 0;
+    }
+    EXPECT_EQ(body->work_i[robot_rage_word], c.rage ? 1 : 0);
+    if (c.rage) {
+      EXPECT_EQ(pod_spreads, 0);
+      EXPECT_EQ(core_volleys, 2000 / 200 - 1) << "one every 200 frames after 80 frames of rage";
+    } else {
+      EXPECT_GT(pod_spreads, 0);
+      EXPECT_EQ(core_volleys, 0);
+    }
+  }
+}
+
 }  // namespace
