@@ -101,6 +101,24 @@ void start_part(GameObject& self) {
   }
 }
 
+// What every part does outside its own work: its first update, the part
+// blast once destroyed, and on a live frame riding on the body and counting
+// the frame. True when the part has a live frame to act on.
+bool part_frame(GameObject& self) {
+  if (self.state == 1) {
+    start_part(self);
+    return false;
+  }
+  if (self.state >= 3) {
+    part_blast(self);
+    return false;
+  }
+  if (self.state != 2 || !setpiece_live(self)) return false;
+  ride_on_body(self);
+  count_live_frame(self);
+  return true;
+}
+
 // The robot's two signal words.
 int32_t& rage_flag(GameObject& body) { return body.work_i[robot_rage_word]; }
 int32_t& hold_flag(GameObject& body) { return body.work_i[robot_hold_word]; }
@@ -251,20 +269,13 @@ void step_robot_core(PlayWorld&, GameObject& self) {
 
 void step_flamethrower(PlayWorld&, GameObject& self) {
   GameObject* body = body_of(self);
-  if (self.state == 1) {
-    start_part(self);
-    show_sub_sprite(self, 0, flame_sprite);
-    return;
-  }
-  if (self.state == 3 && body) hold_flag(*body) = 0;  // the robot chases again
-  if (self.state >= 3) {
-    part_blast(self);
-    return;
-  }
-  if (self.state != 2 || !setpiece_live(self)) return;
   const Point before{self.x, self.y};
-  ride_on_body(self);
-  count_live_frame(self);
+  const bool starting = self.state == 1;
+  if (self.state == 3 && body) hold_flag(*body) = 0;  // the robot chases again
+  if (!part_frame(self)) {
+    if (starting) show_sub_sprite(self, 0, flame_sprite);
+    return;
+  }
   const int32_t c = self.counter;
   int32_t& attack = self.work_i[0];
   int32_t& flicker = self.work_i[1];
@@ -296,18 +307,8 @@ void step_flamethrower(PlayWorld&, GameObject& self) {
 // ---------------------------------------------------------------- gun
 
 void step_robot_gun(PlayWorld&, GameObject& self) {
-  if (self.state == 1) {
-    start_part(self);
-    return;
-  }
-  if (self.state >= 3) {
-    part_blast(self);
-    return;
-  }
-  if (self.state != 2 || !setpiece_live(self)) return;
+  if (!part_frame(self)) return;
   GameObject* body = body_of(self);
-  ride_on_body(self);
-  count_live_frame(self);
   count_work_c(self);
   const int32_t n = body ? live_parts(*body) : 1;
   int32_t& shot = self.work_i[0];
@@ -378,22 +379,16 @@ void turn_lamp(GameObject& self, int32_t clock) {
 }  // namespace
 
 void step_missile_pod(PlayWorld&, GameObject& self) {
-  if (self.state == 1) {
-    start_part(self);
+  const int32_t was = self.state;
+  const bool live = part_frame(self);
+  if (was == 1) {
     for (int i = 0; i < 4; ++i) show_sub_sprite(self, i, pod_sprites[i]);
     return;
   }
-  if (self.state >= 3) {
-    const bool dying = self.state == 3;
-    part_blast(self);
-    if (dying) turn_lamp(self, self.state_timer);
-    return;
-  }
-  if (self.state != 2) return;
-  if (setpiece_live(self)) {
+  if (was == 3) turn_lamp(self, self.state_timer);
+  if (was != 2) return;
+  if (live) {
     GameObject* body = body_of(self);
-    ride_on_body(self);
-    count_live_frame(self);
     count_work_c(self);
     const int32_t n = body ? live_parts(*body) : 1;
     if (on_period(self.counter, fire_interval_b(n * 110 + 130)) && self.work_i[0] == 0) {
@@ -418,35 +413,18 @@ void step_missile_pod(PlayWorld&, GameObject& self) {
 
 // ---------------------------------------------------------------- armour
 
-void step_robot_armour(PlayWorld&, GameObject& self) {
-  if (self.state == 1) {
-    start_part(self);
-    return;
-  }
-  if (self.state >= 3) {
-    part_blast(self);
-    return;
-  }
-  if (self.state != 2 || !setpiece_live(self)) return;
-  ride_on_body(self);
-  count_live_frame(self);
-}
+void step_robot_armour(PlayWorld&, GameObject& self) { part_frame(self); }
 
 // The hover skirts bob on a triangle wave of +-2 px, 64 frames a period.
 void step_bobbing_armour(PlayWorld&, GameObject& self) {
-  if (self.state == 1) {
-    start_part(self);
-    self.work_i[0] = -2048;
-    self.work_i[1] = 128;
+  const bool starting = self.state == 1;
+  if (!part_frame(self)) {
+    if (starting) {
+      self.work_i[0] = -2048;
+      self.work_i[1] = 128;
+    }
     return;
   }
-  if (self.state >= 3) {
-    part_blast(self);
-    return;
-  }
-  if (self.state != 2 || !setpiece_live(self)) return;
-  ride_on_body(self);
-  count_live_frame(self);
   int32_t& bob = self.work_i[0];
   int32_t& step = self.work_i[1];
   bob += step;

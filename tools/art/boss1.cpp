@@ -429,40 +429,34 @@ void missile_pod(cairo_t* cr, int) {
 // A hatch over its well, closed (0) to open (3): the lid swings up and
 // shows the missile's nose in the well.
 void pod_hatch(cairo_t* cr, int step) {
-  in_cell(cr, SpriteTable::Bosses, 8 * 16 + 8 + step, [&](cairo_t* c, double w, double h) {
-    cairo_translate(c, w / 2, h / 2);
-    if (step > 0) {
-      ellipse(c, 0, 0, 3, 2.5);
-      set_colour(c, hex(0x8a3a2a));
-      cairo_fill(c);
-    }
-    const double lift = step * 2.2, tilt = step * 0.38;
-    cairo_save(c);
-    cairo_translate(c, 4.5, -lift * 0.4);
-    cairo_rotate(c, tilt);
-    plate_box(c, -9, -3.5 - lift * 0.3, 9, 7 - step * 1.2, 1.2, shade(robot.armour, 1.05), 0.9);
-    cairo_restore(c);
-  });
+  if (step > 0) {
+    ellipse(cr, 0, 0, 3, 2.5);
+    set_colour(cr, hex(0x8a3a2a));
+    cairo_fill(cr);
+  }
+  const double lift = step * 2.2, tilt = step * 0.38;
+  cairo_save(cr);
+  cairo_translate(cr, 4.5, -lift * 0.4);
+  cairo_rotate(cr, tilt);
+  plate_box(cr, -9, -3.5 - lift * 0.3, 9, 7 - step * 1.2, 1.2, shade(robot.armour, 1.05), 0.9);
+  cairo_restore(cr);
 }
 
 // The rear lamp, a turning beacon: its bright side comes round in four steps.
 void pod_lamp(cairo_t* cr, int step) {
-  in_cell(cr, SpriteTable::Bosses, 8 * 16 + 12 + step, [&](cairo_t* c, double w, double h) {
-    cairo_translate(c, w / 2, h / 2);
-    plate_ellipse(c, 0, 0, 6.5, 6.5, robot.frame, 1.1);
-    ellipse(c, 0, 0, 4.5, 4.5);
-    set_colour(c, hex(0x6a2a10));
-    cairo_fill(c);
-    const double a = step * pi / 2 - pi / 2;
-    cairo_move_to(c, 0, 0);
-    cairo_arc(c, 0, 0, 4.5, a - 0.7, a + 0.7);
-    cairo_close_path(c);
-    set_colour(c, robot.light);
-    cairo_fill(c);
-    ellipse(c, 0, 0, 1.6, 1.6);
-    set_colour(c, shade(robot.light, 0.85));
-    cairo_fill(c);
-  });
+  plate_ellipse(cr, 0, 0, 6.5, 6.5, robot.frame, 1.1);
+  ellipse(cr, 0, 0, 4.5, 4.5);
+  set_colour(cr, hex(0x6a2a10));
+  cairo_fill(cr);
+  const double a = step * pi / 2 - pi / 2;
+  cairo_move_to(cr, 0, 0);
+  cairo_arc(cr, 0, 0, 4.5, a - 0.7, a + 0.7);
+  cairo_close_path(cr);
+  set_colour(cr, robot.light);
+  cairo_fill(cr);
+  ellipse(cr, 0, 0, 1.6, 1.6);
+  set_colour(cr, shade(robot.light, 0.85));
+  cairo_fill(cr);
 }
 
 // ---------------------------------------------------------------- mid-boss
@@ -517,70 +511,59 @@ void midboss_hull(cairo_t* cr, int) {
 // The hull's three cycling pictures, frames 0 (resting), 1 (changing), 2
 // (working): the engine's exhaust and the two beacons at the pylon's ends.
 void hull_engine(cairo_t* cr, int frame) {
-  in_cell(cr, SpriteTable::Bosses, 15 * 16 + 8 + frame, [&](cairo_t* c, double w, double h) {
-    cairo_translate(c, w / 2, h / 2);
-    if (frame > 0) jet(c, 8, 0, 0, frame == 1 ? 14 : 22, frame == 1 ? 5 : 8);
-    plate(c, {-12, -8, 6, -10, 10, -6, 10, 6, 6, 10, -12, 8}, hull_livery.frame, 1.2);
-    plate_ellipse(c, 9, 0, 3, 8, shade(hull_livery.frame, 0.6), 1.0);
-  });
+  if (frame > 0) jet(cr, 8, 0, 0, frame == 1 ? 14 : 22, frame == 1 ? 5 : 8);
+  plate(cr, {-12, -8, 6, -10, 10, -6, 10, 6, 6, 10, -12, 8}, hull_livery.frame, 1.2);
+  plate_ellipse(cr, 9, 0, 3, 8, shade(hull_livery.frame, 0.6), 1.0);
 }
-void hull_beacon(cairo_t* cr, int row, int frame, double dir) {
-  in_cell(cr, SpriteTable::Bosses, row * 16 + 8 + frame, [&](cairo_t* c, double w, double h) {
-    cairo_translate(c, w / 2, h / 2);
-    // A fin reaching away from the hull with a lamp at its tip.
-    plate(c, {-6, dir * 18, 6, dir * 18, 3, -dir * 12, -3, -dir * 12}, hull_livery.armour, 1.2);
-    plate_box(c, -9, dir * 14 - 4, 18, 8, 2, hull_livery.frame, 1.1);
-    const Rgb lit[3] = {hex(0x5a2a18), hex(0xb06028), hull_livery.light};
-    lamp(c, 0, -dir * 14, frame == 2 ? 4.5 : 3.5, lit[frame]);
-  });
+void hull_beacon(cairo_t* cr, int frame, double dir) {
+  // A fin reaching away from the hull with a lamp at its tip.
+  plate(cr, {-6, dir * 18, 6, dir * 18, 3, -dir * 12, -3, -dir * 12}, hull_livery.armour, 1.2);
+  plate_box(cr, -9, dir * 14 - 4, 18, 8, 2, hull_livery.frame, 1.1);
+  const Rgb lit[3] = {hex(0x5a2a18), hex(0xb06028), hull_livery.light};
+  lamp(cr, 0, -dir * 14, frame == 2 ? 4.5 : 3.5, lit[frame]);
 }
+void mast_beacon(cairo_t* cr, int frame) { hull_beacon(cr, frame, 1); }
+void keel_beacon(cairo_t* cr, int frame) { hull_beacon(cr, frame, -1); }
 
 // A turret: a dome on its ring with a hatch that slides back (frames 0-3)
 // to bare the triple gun, its muzzle 32 px ahead.
-void midboss_turret(cairo_t* cr, int row, int step, double dir) {
-  in_cell(cr, SpriteTable::Bosses, row * 16 + step, [&](cairo_t* c, double w, double h) {
-    cairo_translate(c, w / 2, h / 2);
-    const Livery& l = hull_livery;
-    plate_box(c, -8, dir * 12 - 4, 28, 8, 2, l.frame, 1.1);  // the ring on the pylon
-    for (int i = -1; i <= 1; ++i) barrel(c, -6, 32, i * 3.5 * dir - 1, 1.6, l.frame);
-    plate_ellipse(c, 2, 0, 17, 15, l.armour, 1.5);
-    plate_ellipse(c, 2, 0, 11, 10, shade(l.armour, 0.85), 1.1);
-    // The hatch slides back over the dome as it opens.
-    const double open = step * 4.5;
-    cairo_save(c);
-    ellipse(c, 2, 0, 16, 14);
-    cairo_clip(c);
-    plate_box(c, -14 + open, -9, 16, 18, 5, l.trim, 1.1);
-    cairo_restore(c);
-    if (step > 0) glass_eye(c, -8 + open * 0.3, 0, 3, 3, l.glass);
-    lamp(c, 14, dir * -6, 1.6, l.light);
-  });
+void midboss_turret(cairo_t* cr, int step, double dir) {
+  const Livery& l = hull_livery;
+  plate_box(cr, -8, dir * 12 - 4, 28, 8, 2, l.frame, 1.1);  // the ring on the pylon
+  for (int i = -1; i <= 1; ++i) barrel(cr, -6, 32, i * 3.5 * dir - 1, 1.6, l.frame);
+  plate_ellipse(cr, 2, 0, 17, 15, l.armour, 1.5);
+  plate_ellipse(cr, 2, 0, 11, 10, shade(l.armour, 0.85), 1.1);
+  // The hatch slides back over the dome as it opens.
+  const double open = step * 4.5;
+  cairo_save(cr);
+  ellipse(cr, 2, 0, 16, 14);
+  cairo_clip(cr);
+  plate_box(cr, -14 + open, -9, 16, 18, 5, l.trim, 1.1);
+  cairo_restore(cr);
+  if (step > 0) glass_eye(cr, -8 + open * 0.3, 0, 3, 3, l.glass);
+  lamp(cr, 14, dir * -6, 1.6, l.light);
 }
+void upper_turret(cairo_t* cr, int step) { midboss_turret(cr, step, -1); }
+void lower_turret(cairo_t* cr, int step) { midboss_turret(cr, step, 1); }
 
 // ---------------------------------------------------------------- falling craft
 
 // The falling craft: a small transport, nose to the left (the game turns it
 // along its heading), circle 14.
 void falling_craft(cairo_t* cr, int) {
-  in_cell(cr, SpriteTable::Bosses, 18 * 16, [&](cairo_t* c, double w, double h) {
-    cairo_translate(c, w / 2, h / 2);
-    const Livery& l = hull_livery;
-    jet(c, 18, 0, 0, 10, 4);
-    plate(c, {-2, -4, 10, -16, 16, -16, 12, -4}, shade(l.armour, 0.85), 1.1);
-    plate(c, {-2, 4, 10, 16, 16, 16, 12, 4}, shade(l.armour, 0.85), 1.1);
-    plate(c, {-26, 0, -16, -7, 14, -7, 20, -3, 20, 3, 14, 7, -16, 7}, l.armour, 1.3);
-    glass_eye(c, -14, -2, 6, 2.5, l.glass);
-    marking(c, {0, -6, 10, -6, 10, 6, 0, 6}, l.trim, 0.8);
-  });
+  const Livery& l = hull_livery;
+  jet(cr, 18, 0, 0, 10, 4);
+  plate(cr, {-2, -4, 10, -16, 16, -16, 12, -4}, shade(l.armour, 0.85), 1.1);
+  plate(cr, {-2, 4, 10, 16, 16, 16, 12, 4}, shade(l.armour, 0.85), 1.1);
+  plate(cr, {-26, 0, -16, -7, 14, -7, 20, -3, 20, 3, 14, 7, -16, 7}, l.armour, 1.3);
+  glass_eye(cr, -14, -2, 6, 2.5, l.glass);
+  marking(cr, {0, -6, 10, -6, 10, 6, 0, 6}, l.trim, 0.8);
 }
 // The projectile that downs it: a dart trailing a short flame.
 void craft_projectile(cairo_t* cr, int) {
-  in_cell(cr, SpriteTable::Bosses, 18 * 16 + 8, [&](cairo_t* c, double w, double h) {
-    cairo_translate(c, w / 2, h / 2);
-    jet(c, 8, 0, 0, 14, 3.5);
-    plate(c, {-14, 0, -8, -3, 8, -3, 10, -5, 10, 5, 8, 3, -8, 3}, hull_livery.frame, 1.1);
-    marking(c, {-6, -2, -2, -2, -2, 2, -6, 2}, robot.trim, 0.6);
-  });
+  jet(cr, 8, 0, 0, 14, 3.5);
+  plate(cr, {-14, 0, -8, -3, 8, -3, 10, -5, 10, 5, 8, 3, -8, 3}, hull_livery.frame, 1.1);
+  marking(cr, {-6, -2, -2, -2, -2, 2, -6, 2}, robot.trim, 0.6);
 }
 
 void paint_boss1(cairo_t* cr) {
@@ -594,19 +577,19 @@ void paint_boss1(cairo_t* cr) {
   robot_cell(cr, 7 * 16, at_gun, shoulder_gun);
   robot_cell(cr, 8 * 16, at_pod, missile_pod);
   for (int f = 0; f < 4; ++f) {
-    pod_hatch(cr, f);
-    pod_lamp(cr, f);
-    midboss_turret(cr, 16, f, -1);
-    midboss_turret(cr, 17, f, 1);
+    centred_cell(cr, 8 * 16 + 8 + f, pod_hatch, f);
+    centred_cell(cr, 8 * 16 + 12 + f, pod_lamp, f);
+    centred_cell(cr, 16 * 16 + f, upper_turret, f);
+    centred_cell(cr, 17 * 16 + f, lower_turret, f);
   }
   centred_cell(cr, 15 * 16, midboss_hull);
   for (int f = 0; f < 3; ++f) {
-    hull_engine(cr, f);
-    hull_beacon(cr, 16, f, 1);
-    hull_beacon(cr, 17, f, -1);
+    centred_cell(cr, 15 * 16 + 8 + f, hull_engine, f);
+    centred_cell(cr, 16 * 16 + 8 + f, mast_beacon, f);
+    centred_cell(cr, 17 * 16 + 8 + f, keel_beacon, f);
   }
-  falling_craft(cr, 0);
-  craft_projectile(cr, 0);
+  centred_cell(cr, 18 * 16, falling_craft);
+  centred_cell(cr, 18 * 16 + 8, craft_projectile);
 }
 
 }  // namespace
