@@ -3,9 +3,9 @@
 // offsets: the frame with its legs and thrusters, the two hover skirts, the
 // flamethrower arm and its nozzle flame, the shoulder gun, the core (cockpit,
 // spine and reactor), the hip armour and the missile pod with its hatches and
-// rear lamp. Every picture is painted in the robot's own coordinates (x to
-// the rear, y down, the robot facing left) and shifted by its part's offset,
-// so that the pieces meet where the game puts them. Then the mid-boss hull
+// rear lamp. Every picture is painted round its node's position (x to the
+// rear, y down, the robot facing left), and the parts' offsets from the body
+// put the pieces together as the game draws them. Then the mid-boss hull
 // with its turrets and beacons, and the falling craft with the projectile
 // that brings it down.
 //
@@ -30,23 +30,19 @@ constexpr Rgb reactor_hot = hex(0xe8883a);
 // The mid-boss wears the line machines' colours with a navy hull.
 constexpr Livery hull_livery{hex(0x68768a), hex(0x363d4c), hex(0xa8432f), hex(0x2a6676), hex(0xf0a040)};
 
-// Part offsets from the body (px), as the robot places its parts.
+// The flame sub-sprite sits this far from the arm, whose nozzle (where the
+// flame bullets leave) is at arm_muzzle.
 struct Offset {
   double x, y;
 };
-constexpr Offset at_core{70, -41}, at_pod{70, -41}, at_arm{-33, 4}, at_gun{-12, -46}, at_armour{27, 7},
-    at_skirt_upper{83, 6}, at_skirt_lower{92, 50};
+constexpr Offset flame_on_arm{-51, -3}, arm_muzzle{-108, -4};
 
-// Runs paint with the origin on the node's position (the picture's centre),
-// shifted so that it draws in the robot's coordinates.
-void robot_cell(cairo_t* cr, int entry, Offset part, void (*paint)(cairo_t*, int), int frame = 0) {
+// Runs paint with the origin on the node's position, the picture's centre.
+void centred_cell(cairo_t* cr, int entry, void (*paint)(cairo_t*, int), int frame = 0) {
   in_cell(cr, SpriteTable::Bosses, entry, [&](cairo_t* c, double w, double h) {
-    cairo_translate(c, w / 2 - part.x, h / 2 - part.y);
+    cairo_translate(c, w / 2, h / 2);
     paint(c, frame);
   });
-}
-void centred_cell(cairo_t* cr, int entry, void (*paint)(cairo_t*, int), int frame = 0) {
-  robot_cell(cr, entry, Offset{0, 0}, paint, frame);
 }
 
 void seam(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb base, double width = 1.0) {
@@ -184,10 +180,8 @@ void robot_frame(cairo_t* cr, int) {
 // ---------------------------------------------------------------- the hover skirts
 
 // A layered skirt plate with a hover jet beneath, sized to its circle 48.
-void hover_skirt(cairo_t* cr, Offset at, bool upper) {
+void hover_skirt(cairo_t* cr, bool upper) {
   const Livery& l = robot;
-  cairo_save(cr);
-  cairo_translate(cr, at.x, at.y);
   jet(cr, 10, 34, pi / 2 + 0.5, 14, 8);
   plate(cr, {-40, -26, 2, -44, 40, -30, 46, 4, 34, 34, 0, 44, -34, 30, -46, 0}, shade(l.armour, upper ? 1.0 : 0.92));
   plate(cr, {-30, -18, 2, -32, 32, -20, 36, 4, 26, 24, 0, 32, -26, 22, -34, 0}, shade(l.armour, 0.8), 1.1);
@@ -200,10 +194,10 @@ void hover_skirt(cairo_t* cr, Offset at, bool upper) {
   vent(cr, -10, 26, 22, 8, 4);
   rivets(cr, {-34, 8, 38, -6, 0, -38, 24, 28});
   lamp(cr, 38, 10, 2.0, upper ? l.light : shade(l.light, 0.8));
-  cairo_restore(cr);
+
 }
-void upper_skirt(cairo_t* cr, int) { hover_skirt(cr, at_skirt_upper, true); }
-void lower_skirt(cairo_t* cr, int) { hover_skirt(cr, at_skirt_lower, false); }
+void upper_skirt(cairo_t* cr, int) { hover_skirt(cr, true); }
+void lower_skirt(cairo_t* cr, int) { hover_skirt(cr, false); }
 
 // ---------------------------------------------------------------- flamethrower arm
 
@@ -212,8 +206,6 @@ void lower_skirt(cairo_t* cr, int) { hover_skirt(cr, at_skirt_lower, false); }
 // paint and open pipework mark it as the part that can be shot away.
 void flame_arm(cairo_t* cr, int) {
   const Livery& l = robot;
-  cairo_save(cr);
-  cairo_translate(cr, at_arm.x, at_arm.y);
   // Upper arm and elbow behind everything.
   plate(cr, {60, -13, 104, -12, 104, 7, 60, 8}, l.frame, 1.2);
   plate_ellipse(cr, 62, -3, 11, 11, l.frame);
@@ -240,20 +232,20 @@ void flame_arm(cairo_t* cr, int) {
   pipe(cr, {40, -11, 10, -16, -20, -17, -38, -13}, 2.2, hex(0x8a6a3a));
   pipe(cr, {40, 4, 10, 8, -24, 9, -40, 5}, 1.8, shade(l.frame, 1.3));
   rivets(cr, {-60, -2, 20, -6, 60, -3});
-  cairo_restore(cr);
+
 }
 
 // The nozzle flame, four flickering tongues (frames 0-3) from the muzzle.
 void nozzle_flame(cairo_t* cr, int frame) {
   static constexpr double lengths[4] = {26, 38, 32, 44};
   static constexpr double widths[4] = {6, 8, 7, 9};
-  const double mx = at_arm.x - 108, my = at_arm.y - 4;
+  const double mx = arm_muzzle.x - flame_on_arm.x, my = arm_muzzle.y - flame_on_arm.y;
   const double len = lengths[frame], hw = widths[frame];
   Rng rng(static_cast<uint32_t>(600 + frame));
   // Heat along the barrel: the cooling rings glowing dull red.
   for (double x = -88; x < -40; x += 11) {
     const double glow = 0.35 + 0.15 * ((frame + static_cast<int>(x)) % 3);
-    cairo_rectangle(cr, at_arm.x + x + 1, at_arm.y - 10, 3, 14);
+    cairo_rectangle(cr, x + 1 - flame_on_arm.x, -10 - flame_on_arm.y, 3, 14);
     set_colour(cr, mix(hex(0x5a1a10), reactor, glow));
     cairo_fill(cr);
   }
@@ -287,8 +279,6 @@ void nozzle_flame(cairo_t* cr, int frame) {
 // ammunition drum behind, its muzzles 46 px ahead.
 void shoulder_gun(cairo_t* cr, int) {
   const Livery& l = robot;
-  cairo_save(cr);
-  cairo_translate(cr, at_gun.x, at_gun.y);
   // Ammunition drum behind the mantlet.
   plate_ellipse(cr, 28, 8, 20, 20, l.frame);
   plate_ellipse(cr, 28, 8, 12, 12, l.armour, 1.0);
@@ -312,7 +302,7 @@ void shoulder_gun(cairo_t* cr, int) {
   glass_eye(cr, -6, -27, 5, 3, l.glass);
   lamp(cr, 36, -10, 1.8, l.light);
   rivets(cr, {-16, 6, 34, -8, 24, 16, 0, -32});
-  cairo_restore(cr);
+
 }
 
 // ---------------------------------------------------------------- core
@@ -322,8 +312,6 @@ void shoulder_gun(cairo_t* cr, int) {
 // glowing eye say where to shoot.
 void robot_core(cairo_t* cr, int) {
   const Livery& l = robot;
-  cairo_save(cr);
-  cairo_translate(cr, at_core.x, at_core.y);
   // The reactor bulb (circle 34 at (38, 80)).
   plate_ellipse(cr, 38, 80, 33, 33, l.frame);
   plate_ellipse(cr, 38, 80, 26, 26, l.armour, 1.2);
@@ -375,7 +363,7 @@ void robot_core(cairo_t* cr, int) {
   set_colour(cr, hex(0x120c0c));
   cairo_fill(cr);
   rivets(cr, {-40, 26, -24, 42, 30, -20, -10, -40});
-  cairo_restore(cr);
+
 }
 
 // ---------------------------------------------------------------- hip armour
@@ -384,8 +372,6 @@ void robot_core(cairo_t* cr, int) {
 // core's eye stays in sight above it.
 void hip_armour(cairo_t* cr, int) {
   const Livery& l = robot;
-  cairo_save(cr);
-  cairo_translate(cr, at_armour.x, at_armour.y);
   plate(cr, {-44, -12, -30, -30, 4, -30, 22, -18, 30, 14, 16, 40, -14, 46, -40, 28}, l.armour, 1.8);
   plate(cr, {-36, -8, -26, -22, 0, -22, 14, -12, 20, 12, 10, 32, -12, 38, -32, 24}, shade(l.armour, 0.88), 1.1);
   marking(cr, {-36, 10, -8, 0, -4, 6, -32, 18}, l.trim);
@@ -393,7 +379,7 @@ void hip_armour(cairo_t* cr, int) {
   plate_ellipse(cr, -6, -4, 9, 9, l.frame, 1.2);
   plate_ellipse(cr, -6, -4, 4, 4, l.armour, 1.0);
   rivets(cr, {-36, -6, -22, -24, 10, -20, 18, 18, -10, 38, -34, 22});
-  cairo_restore(cr);
+
 }
 
 // ---------------------------------------------------------------- missile pod
@@ -402,8 +388,6 @@ void hip_armour(cairo_t* cr, int) {
 // mast carrying the upper port U (13, -57), and the boom to the rear lamp.
 void missile_pod(cairo_t* cr, int) {
   const Livery& l = robot;
-  cairo_save(cr);
-  cairo_translate(cr, at_pod.x, at_pod.y);
   // The boom to the lamp housing.
   plate(cr, {8, -20, 60, -18, 74, -14, 74, -6, 60, -4, 8, -8}, l.frame, 1.2);
   plate_box(cr, 62, -19, 16, 16, 4, l.armour, 1.1);
@@ -423,7 +407,7 @@ void missile_pod(cairo_t* cr, int) {
     outline(cr, 0.8);
   }
   hazard_stripes(cr, -29, -11, 40, 3.5);
-  cairo_restore(cr);
+
 }
 
 // A hatch over its well, closed (0) to open (3): the lid swings up and
@@ -568,14 +552,14 @@ void craft_projectile(cairo_t* cr, int) {
 
 void paint_boss1(cairo_t* cr) {
   centred_cell(cr, 1 * 16, robot_frame);
-  robot_cell(cr, 2 * 16, at_core, robot_core);
-  robot_cell(cr, 3 * 16, at_armour, hip_armour);
-  robot_cell(cr, 4 * 16, at_skirt_upper, upper_skirt);
-  robot_cell(cr, 5 * 16, at_skirt_lower, lower_skirt);
-  robot_cell(cr, 6 * 16, at_arm, flame_arm);
-  for (int f = 0; f < 4; ++f) robot_cell(cr, 6 * 16 + 8 + f, Offset{at_arm.x - 51, at_arm.y - 3}, nozzle_flame, f);
-  robot_cell(cr, 7 * 16, at_gun, shoulder_gun);
-  robot_cell(cr, 8 * 16, at_pod, missile_pod);
+  centred_cell(cr, 2 * 16, robot_core);
+  centred_cell(cr, 3 * 16, hip_armour);
+  centred_cell(cr, 4 * 16, upper_skirt);
+  centred_cell(cr, 5 * 16, lower_skirt);
+  centred_cell(cr, 6 * 16, flame_arm);
+  for (int f = 0; f < 4; ++f) centred_cell(cr, 6 * 16 + 8 + f, nozzle_flame, f);
+  centred_cell(cr, 7 * 16, shoulder_gun);
+  centred_cell(cr, 8 * 16, missile_pod);
   for (int f = 0; f < 4; ++f) {
     centred_cell(cr, 8 * 16 + 8 + f, pod_hatch, f);
     centred_cell(cr, 8 * 16 + 12 + f, pod_lamp, f);
