@@ -295,18 +295,24 @@ TEST(Catalogue, StageOneSetPiecesCoverTheirHitShapes) {
   }
 }
 
-// Stage 1's set pieces glow (the flame, the reactor, the lamps), but nothing
-// on them shines like enemy fire.
-TEST(Catalogue, EnemyFireOutshinesStageOnesSetPieces) {
+// The set pieces painted so far, those every stage shares and stage 1's, are
+// dim beside enemy fire like the common enemies: the flame, the reactor and
+// the lamps glow, but nothing shines like a bullet.
+TEST(Catalogue, PaintedSetPiecesStayBelowEnemyFire) {
   Sheets sheets;
   int pictures = 0;
   for (int r = 0; r < sprite_run_count; ++r) {
     const SpriteRun& run = sprite_runs[r];
-    if (std::strcmp(run.sheet, "boss1.bmp") != 0) continue;
+    if (run.table != SpriteTable::Bosses) continue;
+    const bool stage_one = std::strcmp(run.sheet, "boss1.bmp") == 0;
     for (int i = 0; i < run.count; ++i) {
+      const int entry = run_entry(run, i);
+      if (!stage_one && (entry / 16 < 30 || entry / 16 > 35)) continue;
+      EXPECT_EQ(run.content, Content::Painted) << run.shows;
       const SpriteRect rc = run_rect(run, i);
       const int picture = cut_picture(sheets.get(rc.sheet), rc.x, rc.y, rc.w, rc.h);
-      EXPECT_LT(bright_share(picture, 0.8), 0.01) << run.shows << " " << i;
+      ASSERT_GT(picture, 0) << run.shows;
+      EXPECT_LT(bright_share(picture, 0.8), 0.01) << run.shows << ", entry " << entry;
       delete_picture(picture);
       ++pictures;
     }

@@ -85,6 +85,10 @@ int live_in(const int32_t* t, int first, int count) {
 
 }  // namespace
 
+// The set pieces of every stage, rows 30 to 35: three carriers of 12 frames,
+// two gunships with 6 frames, hull and gun, the raider's 4 frames and turret.
+constexpr int shared_setpiece_pictures = 3 * 12 + 2 * 8 + 5;
+
 TEST(Pictures, StartupFillsTheFixedTables) {
   ensure_startup_pictures();
   EXPECT_EQ(live_in(font_glyphs, 0, 128), 128);
@@ -93,7 +97,7 @@ TEST(Pictures, StartupFillsTheFixedTables) {
   EXPECT_EQ(live_in(shield_flash, 0, 5), 5);
   EXPECT_EQ(live_in(warning_banner, 0, 10), 10);
   EXPECT_EQ(live_in(hud_sprites, 0, hud_pic::count), hud_pic::count);
-  EXPECT_EQ(live_in(boss_sprites, 30 * 16, 6 * 16), 6 * 12);
+  EXPECT_EQ(live_in(boss_sprites, 30 * 16, 6 * 16), shared_setpiece_pictures);
   EXPECT_EQ(live_in(enemy_sprites, 8 * 16, 16), 0) << "enemy row 8 stays empty";
   EXPECT_TRUE(live(geji_picture) && live(geji2_picture) && live(titleback_picture));
 }
@@ -191,6 +195,7 @@ TEST(Pictures, StageZeroReleasesEverythingAndLoadsNothing) {
     EXPECT_EQ(loaded_stage, stage);
     EXPECT_GT(live_in(enemy_sprites, 20 * 16, 12 * 16), 0) << "stage " << stage;
     EXPECT_GT(live_in(boss_sprites, 2 * 16, 26 * 16), 0) << "stage " << stage;
+    EXPECT_GT(live_in(boss_sprites, 16, 16), 0) << "stage " << stage << ": the boss body's row 1";
     EXPECT_GT(live_in(bullet_sprites, 30 * 16, 15 * 16), 0) << "stage " << stage;
     EXPECT_EQ(live_in(blast_sprites, 5 * 16, 16) > 0, stage == 2);
     EXPECT_EQ(live_in(stage7_player_sprites, 0, 8) > 0, stage == 7);
@@ -205,7 +210,7 @@ TEST(Pictures, StageZeroReleasesEverythingAndLoadsNothing) {
     // The start-up rows are untouched, the fixed set pieces included.
     Tables now = Tables::take();
     EXPECT_TRUE(std::equal(fixed.all.begin(), fixed.all.begin() + 128 + 64 + 5, now.all.begin()));
-    EXPECT_EQ(live_in(boss_sprites, 30 * 16, 6 * 16), 6 * 12);
+    EXPECT_EQ(live_in(boss_sprites, 30 * 16, 6 * 16), shared_setpiece_pictures);
   }
   load_stage_pictures(0);
   EXPECT_EQ(picture_count(), baseline) << "stage 0 after stage 0 loads nothing";

@@ -350,6 +350,22 @@ TEST_F(SetpieceUpdater, TheCoreBurnsUntilItsBodyHasGone) {
   EXPECT_EQ(core->state, 0);
 }
 
+TEST_F(SetpieceUpdater, ABodyFallsWithItsCoreNotWithItsArmour) {
+  start(2);
+  GameObject* body = place(setpiece_list, inert_kind, 0, 0);
+  make_part(primary_world, *body, inert_kind, 4, 0, 0, 1);  // the core
+  make_part(primary_world, *body, inert_kind, 5, 0, 0, 0);  // armour: 0 from the start
+  EXPECT_FALSE(body_lost_a_vital_part(*body, {4}));
+  EXPECT_EQ(body->state, 2);
+  EXPECT_EQ(live_part_count(*body), 1);
+  EXPECT_EQ(live_parts(*body), 1);
+  set_part_alive(*body, 4, 0);
+  EXPECT_EQ(live_part_count(*body), 0);
+  EXPECT_EQ(live_parts(*body), 1) << "fire intervals count at least one part";
+  EXPECT_TRUE(body_lost_a_vital_part(*body, {4}));
+  EXPECT_EQ(body->state, 3);
+}
+
 TEST_F(SetpieceUpdater, TheBodysDeathSequenceEndsTheBoss) {
   start(1);
   boss_phase = 9;

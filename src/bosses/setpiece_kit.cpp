@@ -62,6 +62,15 @@ int32_t live_part_count(const GameObject& body) {
   return n;
 }
 
+bool body_lost_a_vital_part(GameObject& body, std::initializer_list<int32_t> vital_slots) {
+  for (int32_t slot : vital_slots)
+    if (part_lost(body, slot)) {
+      body.state = 3;
+      return true;
+    }
+  return false;
+}
+
 void smoke_from_lost_part(GameObject& body, int32_t slot, int32_t dx_px, int32_t dy_px) {
   if (stage_frame % 6 != 0 || body.state == 4 || !part_lost(body, slot)) return;
   spawn_effect(0, effect_list, body.x + dx_px * 1024, body.y + dy_px * 1024, 0, 0, 4, 0);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "play/objects.h"
 
@@ -47,6 +48,11 @@ inline int32_t live_parts(const GameObject& body) {
 
 // True once the slot of a watched part reads 0 or below.
 inline bool part_lost(const GameObject& body, int32_t slot) { return part_alive(body, slot) <= 0; }
+
+// The body's watch, on every frame of state 2 (live or not): once the slot
+// of its core, or of another vital part, reads 0 or below, the body is
+// destroyed (state 3). True when it was.
+bool body_lost_a_vital_part(GameObject& body, std::initializer_list<int32_t> vital_slots);
 
 // Damage smoke from the stump of a lost part, every sixth stage frame while
 // the body is not in its last state.

@@ -88,12 +88,12 @@ const SheetInfo sheet_infos[] = {
     {"teki6.bmp", 1024, 1056, Painter::Art},
     {"teki7.bmp", 1024, 1056, Painter::Art},
     {"boss1.bmp", 800, 768, Painter::Art},
-    {"boss2.bmp", 768, 1664, Painter::Placeholder},
-    {"boss3.bmp", 768, 1664, Painter::Placeholder},
-    {"boss4.bmp", 768, 1664, Painter::Placeholder},
-    {"boss5.bmp", 768, 1664, Painter::Placeholder},
-    {"boss6.bmp", 768, 1664, Painter::Placeholder},
-    {"boss7.bmp", 768, 1664, Painter::Placeholder},
+    {"boss2.bmp", 1024, 1728, Painter::Placeholder},
+    {"boss3.bmp", 1024, 1728, Painter::Placeholder},
+    {"boss4.bmp", 1024, 1728, Painter::Placeholder},
+    {"boss5.bmp", 1024, 1728, Painter::Placeholder},
+    {"boss6.bmp", 1024, 1728, Painter::Placeholder},
+    {"boss7.bmp", 1024, 1728, Painter::Placeholder},
     {"stage1data.bmp", 1300, 552, Painter::Art},
     {"stage2data.bmp", 1280, 896, Painter::Art},
     {"stage2data2.bmp", 1280, 940, Painter::Art},
@@ -190,8 +190,8 @@ const int8_t warning_banner_order[10] = {0, 0, 0, 1, 2, 1, 2, 0, 0, 0};
 #define STAGE_PLACEHOLDERS(n)                                                                                       \
   grid(T::Enemies, row(20), 192, 16, 1, 16, "teki" #n ".bmp", 0, 0, 64, 48, 64, 0, 0, 48, G::Stage##n,             \
        C::Placeholder, "stage " #n " enemies, rows 20-31"),                                                         \
-      grid(T::Bosses, row(2), 312, 12, 1, 16, "boss" #n ".bmp", 0, 0, 64, 64, 64, 0, 0, 64, G::Stage##n,            \
-           C::Placeholder, "stage " #n " set pieces, rows 2-27")
+      grid(T::Bosses, row(1), 432, 16, 1, 16, "boss" #n ".bmp", 0, 0, 64, 64, 64, 0, 0, 64, G::Stage##n,            \
+           C::Placeholder, "stage " #n " boss and set pieces, rows 1-27, 16 frames each")
 
 
 const SpriteRun sprite_runs[] = {
@@ -297,10 +297,20 @@ const SpriteRun sprite_runs[] = {
     line(T::Enemies, row(4), 4, "teki.bmp", 128, 112, 64, 64, 64, 0, G::Startup, C::Painted, "orbiter"),
     line(T::Enemies, row(5), 2, "teki.bmp", 384, 112, 64, 64, 64, 0, G::Startup, C::Painted, "swooper"),
     line(T::Enemies, row(7), 2, "teki.bmp", 512, 112, 112, 64, 112, 0, G::Startup, C::Painted, "glider"),
-    line(T::Bosses, row(30), 12, "teki.bmp", 0, 384, 96, 96, 96, 0, G::Startup, C::Placeholder, "item carrier A"),
-    line(T::Bosses, row(31), 12, "teki.bmp", 0, 480, 96, 96, 96, 0, G::Startup, C::Placeholder, "item carrier B"),
-    line(T::Bosses, row(32), 12, "teki.bmp", 0, 576, 96, 96, 96, 0, G::Startup, C::Placeholder, "gunship"),
-    line(T::Bosses, row(33), 12, "teki.bmp", 0, 672, 96, 96, 96, 0, G::Startup, C::Placeholder, "heavy gunship"),
+    // The set pieces every stage shares (set-piece rows 30 to 35): far (0-3),
+    // nearly there (4-7) and full size; sub-sprites from frame 8.
+    line(T::Bosses, row(30), 12, "teki.bmp", 0, 384, 96, 96, 96, 0, G::Startup, C::Painted,
+         "item carrier A: far (0-3), near (4-7), full size (8-11)"),
+    line(T::Bosses, row(31), 12, "teki.bmp", 0, 480, 96, 96, 96, 0, G::Startup, C::Painted,
+         "item carrier B: far (0-3), near (4-7), full size (8-11)"),
+    line(T::Bosses, row(32), 6, "teki.bmp", 0, 576, 96, 96, 96, 0, G::Startup, C::Painted,
+         "gunship: whole craft far (0-1) and near (2-3), engine flames under the hull (4-5)"),
+    one(T::Bosses, row(32, 8), "teki.bmp", 576, 576, 96, 96, G::Startup, C::Painted, "gunship: hull"),
+    one(T::Bosses, row(32, 12), "teki.bmp", 672, 576, 96, 96, G::Startup, C::Painted, "gunship: gun"),
+    line(T::Bosses, row(33), 6, "teki.bmp", 0, 672, 96, 96, 96, 0, G::Startup, C::Painted,
+         "heavy gunship: whole craft (0-3), engine flames under the hull (4-5)"),
+    one(T::Bosses, row(33, 8), "teki.bmp", 576, 672, 96, 96, G::Startup, C::Painted, "heavy gunship: hull"),
+    one(T::Bosses, row(33, 12), "teki.bmp", 672, 672, 96, 96, G::Startup, C::Painted, "heavy gunship: turret"),
     line(T::Enemies, row(10), 2, "teki_.bmp", 0, 0, 80, 80, 80, 0, G::Startup, C::Painted, "gunship"),
     one(T::Enemies, row(10, 8), "teki_.bmp", 160, 0, 80, 80, G::Startup, C::Painted, "gunship: gun"),
     line(T::Enemies, row(11), 2, "teki_.bmp", 240, 0, 80, 80, 80, 0, G::Startup, C::Painted, "heavy gunship"),
@@ -314,11 +324,12 @@ const SpriteRun sprite_runs[] = {
     one(T::Enemies, row(15, 9), "teki_.bmp", 0, 232, 144, 32, G::Startup, C::Painted, "crawler: arm"),
     one(T::Enemies, row(15, 10), "teki_.bmp", 144, 232, 40, 40, G::Startup, C::Painted, "crawler: arm tip"),
     one(T::Enemies, row(15, 11), "teki_.bmp", 184, 232, 48, 48, G::Startup, C::Painted, "crawler: fan"),
-    line(T::Bosses, row(35), 12, "teki_.bmp", 0, 416, 96, 96, 96, 0, G::Startup, C::Placeholder, "raider"),
+    line(T::Bosses, row(35), 4, "teki_.bmp", 0, 416, 96, 96, 96, 0, G::Startup, C::Painted, "raider: tracks (0-3)"),
+    one(T::Bosses, row(35, 8), "teki_.bmp", 384, 416, 96, 96, G::Startup, C::Painted, "raider: turret"),
     line(T::Enemies, row(6), 10, "bak3.bmp", 0, 21, 20, 20, 20, 0, G::Startup, C::Painted, "puff"),
     line(T::Enemies, row(9), 8, "bak3.bmp", 0, 42, 24, 24, 25, 0, G::Startup, C::Painted, "charge trail blast"),
     grid(T::Bosses, row(34), 12, 6, 1, 6, "titleback.bmp", 1, 89, 104, 40, 105, 0, 0, 41, G::Startup,
-         C::Placeholder, "item carrier from the right"),
+         C::Painted, "item carrier from the right: far (0-3), near (4-7), full size (8-11)"),
 
     // Player shots (tama_01.bmp): frames 0-4 the shot, 5-7 its impact spark.
     line(T::Shots, row(1), 8, "tama_01.bmp", 1, 1, 31, 30, 32, 0, G::Startup, C::Painted, "main 0 shot"),

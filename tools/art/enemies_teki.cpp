@@ -1,13 +1,14 @@
 // teki.bmp: the heavy walker and the heavy gunner (legs, hulls, turret and
 // gun as separate pictures), the diver, the orbiter, the swooper and the
 // glider. Every machine faces left, centred on its picture; the frames
-// follow enemies/common_frames.h. The set pieces' rows of this sheet are
-// placeholders until their issue paints them.
+// follow enemies/common_frames.h. The set pieces on this sheet (rows 30 to
+// 33) are painted by setpieces_shared_art.cpp.
 #include <cmath>
 
 #include "enemies/common_frames.h"
 #include "enemy_kit.h"
 #include "placeholders.h"
+#include "setpieces_shared_art.h"
 #include "sheet.h"
 
 namespace {
@@ -210,6 +211,7 @@ void paint_teki(cairo_t* cr) {
     paint_enemy_frame(cr, 5, cf::swooper::flying + f, swooper);
     paint_enemy_frame(cr, 7, cf::glider::flying + f, glider);
   }
+  paint_shared_setpieces(cr, "teki.bmp");
   paint_placeholder_runs(cr, "teki.bmp");
 }
 

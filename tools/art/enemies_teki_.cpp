@@ -1,12 +1,13 @@
 // teki_.bmp: the gunship and the heavy gunship with their guns, the hunter,
 // the interceptor, the spinner, and the crawler mid-boss with its deck,
 // hull, arm, arm tip and fan. Frames follow enemies/common_frames.h; the
-// raider's row of set pieces stays a placeholder until its issue.
+// raider (set-piece row 35) is painted by setpieces_shared_art.cpp.
 #include <cmath>
 
 #include "enemies/common_frames.h"
 #include "enemy_kit.h"
 #include "placeholders.h"
+#include "setpieces_shared_art.h"
 #include "sheet.h"
 
 namespace {
@@ -264,6 +265,7 @@ void paint_teki_(cairo_t* cr) {
   paint_enemy_frame(cr, 15, part + cf::crawler::arm_frame, crawler_arm);
   paint_enemy_frame(cr, 15, part + cf::crawler::tip_frame, crawler_tip);
   paint_enemy_frame(cr, 15, part + cf::crawler::fan_frame, crawler_fan);
+  paint_shared_setpieces(cr, "teki_.bmp");
   paint_placeholder_runs(cr, "teki_.bmp");
 }
 

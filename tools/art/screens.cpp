@@ -8,6 +8,7 @@
 #include "core/pictures.h"
 #include "art.h"
 #include "placeholders.h"
+#include "setpieces_shared_art.h"
 
 namespace {
 
@@ -49,6 +50,7 @@ void paint_titleback(cairo_t* cr) {
     outlined_text(p, "KORVANE", 130, h / 2, 36, hex(0xf4f8ff), hex(0x4a78c8), 220, 4);
     outlined_text(p, "LOADING", 320, h / 2, 20, amber, hex(0xff6020), 140, 3);
   });
+  paint_shared_setpieces(cr, "titleback.bmp");
   paint_placeholder_runs(cr, "titleback.bmp");
 }
 
