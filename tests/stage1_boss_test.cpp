@@ -315,4 +315,46 @@ TEST_F(Stage1Boss, BelowAThirdTheCoreTakesOverTheSpreads) {
   }
 }
 
+// ---------------------------------------------------------------- the whole robot
+
+// Placed by its map row, the robot builds its seven parts behind it, glides
+// in about 420 px in 144 frames and stops near x = 80 px; when its core is
+// destroyed the robot and every part go down with it and the fight ends.
+TEST_F(Stage1Boss, RobotGlidesInAndFallsWithItsCore) {
+  GameObject* body = new_object();
+  body->kind = 1;
+  body->x = 500 * px;
+  body->angle = 512;
+  body->state = 1;
+  append_object(setpiece_list, body);
+  update_setpieces(primary_world, false);
+  EXPECT_EQ(boss_phase, 9);
+  std::vector<int32_t> kinds;
+  GameObject* core = nullptr;
+  for (GameObject* o = body->next; o; o = o->next) {
+    kinds.push_back(o->kind);
+    if (o->kind == 2) core = o;
+  }
+  EXPECT_EQ(kinds, (std::vector<int32_t>{4, 5, 6, 7, 2, 3, 8}));
+  ASSERT_NE(core, nullptr);
+  int frames = 0;
+  while (body->work_i[robot_phase_word] == 0 && frames < 400) {
+    update_setpieces(primary_world, false);
+    ++frames;
+  }
+  EXPECT_NEAR(frames, 144, 3);
+  EXPECT_NEAR(body->x / px, 80, 8);
+  EXPECT_EQ(core->x, body->x + 70 * px) << "the core rides on the body";
+  // The craft's shots bring the core down (the destroy routine's state 3).
+  core->state = 3;
+  core->state_timer = 0;
+  update_setpieces(primary_world, false);
+  EXPECT_EQ(body->state, 3);
+  for (int i = 0; i < 3; ++i) update_setpieces(primary_world, false);
+  EXPECT_EQ(boss_phase, 0);
+  for (const GameObject* o = setpiece_list.head; o; o = o->next) EXPECT_GE(o->state, 3) << "kind " << o->kind;
+  for (int i = 0; i < 120; ++i) update_setpieces(primary_world, false);
+  EXPECT_EQ(setpiece_list.head, nullptr) << "the robot and its core are gone once the blasts are over";
+}
+
 }  // namespace

@@ -193,7 +193,7 @@ void step_robot_body(PlayWorld& world, GameObject& self) {
         self.y += self.vy;
         count_live_frame(self);
       }
-      if (part_lost(self, core_slot)) self.state = 3;
+      body_lost_a_vital_part(self, {core_slot});
       break;
     case 3: body_death_frame(self, boss_death(1)); break;
     case 4: body_death_end(self); return;
