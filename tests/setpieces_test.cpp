@@ -260,6 +260,51 @@ TEST_F(SetpieceUpdater, PartsMadeDuringAWalkAreSteppedInIt) {
   EXPECT_EQ(midboss_timer, 8);
 }
 
+// Stage 1's hull opens the boss section once: when it leaves after its time
+// is up, or 60 frames into its fall, whichever comes first.
+TEST_F(SetpieceUpdater, TheGunHullJumpsToTheBossSectionOnce) {
+  struct Case {
+    const char* what;
+    bool destroyed;
+    uint8_t done_before;
+    int frames_to_jump;  // 0: no jump
+  } cases[] = {
+      {"leaving: its first frame after the chase ends", false, 0, 2},
+      {"falling: at frame 60 of its death", true, 0, 60},
+      {"already jumped this stage", true, 1, 0},
+  };
+  for (const Case& c : cases) {
+    start(1);
+    GameObject* hull = place(setpiece_list, 15, 0, 0, 1, 0);
+    hull->angle = 512;
+    update_setpieces(primary_world, false);
+    for (GameObject* o = hull->next; o; o = o->next) o->delay = 100000;  // the turrets stay quiet
+    update_setpieces(primary_world, false);
+    hull->work_i[0] = 2;  // chasing
+    hull->counter = 2401;
+    if (c.destroyed) {
+      hull->state = 3;
+      hull->state_timer = 0;
+    }
+    midboss_done = c.done_before;
+    spawn_scroll = 5000;
+    int frames = 0;
+    while (spawn_scroll != 80000 && frames < 100 && hull->state != 0) {
+      update_setpieces(primary_world, false);
+      ++frames;
+    }
+    if (c.frames_to_jump == 0) {
+      EXPECT_EQ(spawn_scroll, 5000) << c.what;
+    } else {
+      EXPECT_EQ(spawn_scroll, 80000) << c.what;
+      EXPECT_EQ(frames, c.frames_to_jump) << c.what;
+      EXPECT_EQ(midboss_done, 1) << c.what;
+    }
+    EXPECT_EQ(boss_phase, 10) << c.what << ": a mid-boss never ends the stage";
+    TearDown();
+  }
+}
+
 // A carrier flies in small and cannot be hit; it becomes a target only at
 // scale 99 after its turn, and then gives its items.
 TEST_F(SetpieceUpdater, AnItemCarrierCanBeShotOnlyFromScale99) {

@@ -20,15 +20,6 @@ constexpr struct {
 
 }  // namespace
 
-bool setpiece_live(GameObject& self) {
-  if (self.state_timer == 0) {
-    --self.delay;
-    if (self.delay < 0) self.state_timer = 1;
-    return false;
-  }
-  return true;
-}
-
 GameObject* make_part(PlayWorld& world, GameObject& body, int32_t kind, int32_t slot, int32_t dx_px, int32_t dy_px,
                       int32_t alive) {
   if (boss_phase <= 0) return nullptr;
@@ -179,19 +170,5 @@ void body_death_end(GameObject& self) {
 }
 
 void setpiece_conventions(PlayWorld&, GameObject& self) {
-  switch (self.state) {
-    case 1:
-      self.delay = 0;
-      self.state = 2;
-      break;
-    case 2:
-      setpiece_live(self);
-      break;
-    case 3:
-    case 4:
-      part_blast(self);
-      break;
-    default:
-      break;
-  }
+  run_setpiece(self, [](GameObject& s) { s.delay = 0; s.state = 2; }, [](GameObject&) {}, part_blast);
 }

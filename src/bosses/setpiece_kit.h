@@ -7,14 +7,36 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "enemies/enemies.h"
+#include "enemies/flight.h"
 #include "play/objects.h"
 
 // ---------------------------------------------------------------- life cycle
 
-// The live-node preamble of state 2: counts `delay` down and marks the node
-// live (state_timer 1) once it falls below 0. True while the node is live; a
-// node that is not live neither moves, fires nor can be hit.
-bool setpiece_live(GameObject& self);
+// The live-node preamble of state 2, the same as an enemy's: counts `delay`
+// down and marks the node live (state_timer 1) once it falls below 0. True
+// while the node is live; a node that is not live neither moves, fires nor
+// can be hit.
+inline bool setpiece_live(GameObject& self) { return going_live(self); }
+
+// A kind's first update: hit points with an equal score, the starting hit
+// points kept in work_d (for the multiplier decay), full scale, counters 0.
+inline void setpiece_defaults(GameObject& self, int32_t hp) {
+  start_defaults(self, hp);
+  self.work_d = hp;
+}
+
+// The life cycle of a handler: state 1 runs its start (defaults, then state
+// 2), a live state-2 frame its live step, states 3 and 4 its death sequence.
+template <typename Start, typename Live, typename Die>
+void run_setpiece(GameObject& self, Start&& start, Live&& live, Die&& die) {
+  if (self.state == 1)
+    start(self);
+  else if (self.state == 2 && setpiece_live(self))
+    live(self);
+  else if (self.state == 3 || self.state == 4)
+    die(self);
+}
 
 // The counters of a live frame, kept below 65535.
 inline void count_live_frame(GameObject& self) { self.counter = (self.counter + 1) % 65535; }

@@ -76,20 +76,9 @@ void carrier_live(GameObject& e, const CarrierModel& m) {
 }
 
 void step_carrier(GameObject& e, const CarrierModel& m) {
-  switch (e.state) {
-    case 1:
-      start_carrier(e, m);
-      break;
-    case 2:
-      if (setpiece_live(e)) carrier_live(e, m);
-      break;
-    case 3:
-      // The destroy routine has already released its items.
-      small_blast(e);
-      break;
-    default:
-      break;
-  }
+  // The destroy routine has already released its items when it blows up.
+  run_setpiece(
+      e, [&](GameObject& s) { start_carrier(s, m); }, [&](GameObject& s) { carrier_live(s, m); }, small_blast);
 }
 
 // ---------------------------------------------------------------- gunships (32, 33)
@@ -175,8 +164,7 @@ bool breaks_off_gun(GameObject& e) {
 
 void start_gunship(GameObject& e, int32_t scale, int32_t speed, int32_t phase) {
   retreats(e) = e.angle & 1;
-  start_defaults(e, 1000);
-  e.work_d = 1000;
+  setpiece_defaults(e, 1000);
   e.scale = scale;
   e.speed = speed;
   e.angle = e.work_e = 512;
@@ -340,11 +328,14 @@ void heavy_gunship_live(GameObject& e) {
   count_live_frame(e);
 }
 
+// Destroyed: an explosion, then on the next frame a spread over the hull.
+void spread_blast(GameObject& e) { large_blast(e, 24); }
+
 // Four explosions along the hull at once, then the spread.
 void heavy_gunship_blast(GameObject& e) {
   if (e.state_timer == 0)
     for (int32_t dy : {-30, -10, 10, 30}) spawn_effect(0, effect_list, e.x, e.y + px(dy), 0, 0, 1, 0);
-  large_blast(e, 24);
+  spread_blast(e);
 }
 
 // ---------------------------------------------------------------- raider (35)
@@ -360,8 +351,7 @@ constexpr int turret_part = 0;
 constexpr int32_t turret_dx = 11, turret_dy = -18;
 
 void start_raider(GameObject& e) {
-  start_defaults(e, 640);
-  e.work_d = 640;
+  setpiece_defaults(e, 640);
   e.multiplier = 8;
   e.work_e = 0;
   e.angle = 512;
@@ -461,58 +451,32 @@ void step_item_carrier_right(PlayWorld&, GameObject& self) {
 
 void step_gunship_setpiece(PlayWorld&, GameObject& self) {
   spawn_gate[self.y < 0 ? 0 : 4] = 8;
-  switch (self.state) {
-    case 1:
-      start_gunship(self, 80, 48, arriving);
-      // Created above the centre line, its first sweep swings up.
-      swing_side(self) = self.y < 0 ? -1 : 1;
-      break;
-    case 2:
-      if (setpiece_live(self)) gunship_live(self);
-      break;
-    case 3:
-      large_blast(self, 24);
-      break;
-    default:
-      break;
-  }
+  run_setpiece(
+      self,
+      [](GameObject& s) {
+        start_gunship(s, 80, 48, arriving);
+        // Created above the centre line, its first sweep swings up.
+        swing_side(s) = s.y < 0 ? -1 : 1;
+      },
+      gunship_live, spread_blast);
 }
 
 void step_heavy_gunship_setpiece(PlayWorld&, GameObject& self) {
   spawn_gate[2] = 8;
-  switch (self.state) {
-    case 1:
-      start_gunship(self, 100, 0, closing);
-      self.multiplier = 8;
-      self.hit_w[1] = self.hit_h[1] = 18;
-      series_kind(self) = fan_series;  // so that the first series is a lance series
-      series_left(self) = 0;
-      show_gunship_parts(self);
-      break;
-    case 2:
-      if (setpiece_live(self)) heavy_gunship_live(self);
-      break;
-    case 3:
-      heavy_gunship_blast(self);
-      break;
-    default:
-      break;
-  }
+  run_setpiece(
+      self,
+      [](GameObject& s) {
+        start_gunship(s, 100, 0, closing);
+        s.multiplier = 8;
+        s.hit_w[1] = s.hit_h[1] = 18;
+        series_kind(s) = fan_series;  // so that the first series is a lance series
+        series_left(s) = 0;
+        show_gunship_parts(s);
+      },
+      heavy_gunship_live, heavy_gunship_blast);
 }
 
 void step_raider(PlayWorld&, GameObject& self) {
   spawn_gate[4] = 8;
-  switch (self.state) {
-    case 1:
-      start_raider(self);
-      break;
-    case 2:
-      if (setpiece_live(self)) raider_live(self);
-      break;
-    case 3:
-      large_blast(self, 24);
-      break;
-    default:
-      break;
-  }
+  run_setpiece(self, start_raider, raider_live, spread_blast);
 }

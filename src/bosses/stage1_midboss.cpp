@@ -52,8 +52,7 @@ void jump_to_boss_section() {
 }
 
 void start_hull(PlayWorld& world, GameObject& e) {
-  start_defaults(e, 12000);
-  e.work_d = 12000;
+  setpiece_defaults(e, 12000);
   e.multiplier = 8;
   e.speed = 30;
   e.work_e = e.angle;  // heading from the map row
@@ -185,8 +184,7 @@ int32_t& spread_step(GameObject& e) { return e.work_i[1]; }  // k of the hard se
 int32_t& sequence_speed(GameObject& e) { return e.work_i[2]; }
 
 void start_turret(GameObject& e) {
-  start_defaults(e, 4000);
-  e.work_d = 4000;
+  setpiece_defaults(e, 4000);
   e.multiplier = 8;
   e.scale = 99;
   e.hit_w[0] = e.hit_h[0] = 18;
@@ -229,20 +227,7 @@ void turret_live(GameObject& e, const TurretModel& m) {
 }
 
 void step_turret(GameObject& e, const TurretModel& m) {
-  switch (e.state) {
-    case 1:
-      start_turret(e);
-      break;
-    case 2:
-      if (setpiece_live(e)) turret_live(e, m);
-      break;
-    case 3:
-    case 4:
-      part_blast(e);
-      break;
-    default:
-      break;
-  }
+  run_setpiece(e, start_turret, [&](GameObject& s) { turret_live(s, m); }, part_blast);
 }
 
 // ---------------------------------------------------------------- the falling craft (18)
@@ -255,8 +240,7 @@ constexpr int projectile_part = 0;
 constexpr int32_t projectile_angle = 640;  // up and to the left
 
 void start_craft(GameObject& e) {
-  start_defaults(e, 600);
-  e.work_d = 600;
+  setpiece_defaults(e, 600);
   e.score = 0;
   e.scale = 98;
   e.speed = 20;
@@ -331,17 +315,5 @@ void step_hull_turret_upper(PlayWorld&, GameObject& self) { step_turret(self, {.
 void step_hull_turret_lower(PlayWorld&, GameObject& self) { step_turret(self, {.side = 1, .muzzle_dy_px = 0}); }
 
 void step_falling_craft(PlayWorld&, GameObject& self) {
-  switch (self.state) {
-    case 1:
-      start_craft(self);
-      break;
-    case 2:
-      if (setpiece_live(self)) craft_live(self);
-      break;
-    case 3:
-      small_blast(self);
-      break;
-    default:
-      break;
-  }
+  run_setpiece(self, start_craft, craft_live, small_blast);
 }
