@@ -12,6 +12,15 @@ void step_heavy_gunship_setpiece(PlayWorld& world, GameObject& self);  // kind 3
 void step_raider(PlayWorld& world, GameObject& self);              // kind 35
 
 // ---------------------------------------------------------------- stage 1
+// The heavy manned combat robot (stage1_boss.cpp).
+void step_robot_body(PlayWorld& world, GameObject& self);      // kind 1
+void step_robot_core(PlayWorld& world, GameObject& self);      // kind 2
+void step_robot_armour(PlayWorld& world, GameObject& self);    // kind 3
+void step_bobbing_armour(PlayWorld& world, GameObject& self);  // kinds 4 and 5
+void step_flamethrower(PlayWorld& world, GameObject& self);    // kind 6
+void step_robot_gun(PlayWorld& world, GameObject& self);       // kind 7
+void step_missile_pod(PlayWorld& world, GameObject& self);     // kind 8
+// The mid-boss and the approach.
 void step_gun_hull(PlayWorld& world, GameObject& self);           // kind 15, the mid-boss
 void step_hull_turret_upper(PlayWorld& world, GameObject& self);  // kind 16
 void step_hull_turret_lower(PlayWorld& world, GameObject& self);  // kind 17

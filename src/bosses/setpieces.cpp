@@ -40,25 +40,25 @@ constexpr KindRow boss_row(SetpieceCell s1) {
 }
 
 // Stage 1's bobbing armour: one handler for kinds 4 and 5.
-constexpr SetpieceCell stage1_bobbing_armour = cell(conventions, never);
+constexpr SetpieceCell stage1_bobbing_armour = cell(step_bobbing_armour, never);
 
 // Columns are stages 1 to 7.
 const KindRow dispatch[setpiece_kind_count] = {
     /* 0 */ nowhere,
     // Kinds 1 to 10: each stage boss's body, core and parts.
-    /* 1 body */ boss_row(cell(conventions, never)),
-    /* 2 core */ boss_row(cell(conventions, never)),
-    /* 3 */ boss_row(cell(conventions, never)),
+    /* 1 body */ boss_row(cell(step_robot_body, never)),
+    /* 2 core */ boss_row(cell(step_robot_core, never)),
+    /* 3 */ boss_row(cell(step_robot_armour, never)),
     /* 4 */ boss_row(stage1_bobbing_armour),
     /* 5 */ boss_row(stage1_bobbing_armour),
     /* 6 */
-    {{cell(conventions, never), cell(conventions, never), {nullptr, never}, cell(conventions, never),
+    {{cell(step_flamethrower, never), cell(conventions, never), {nullptr, never}, cell(conventions, never),
       cell(conventions, never), cell(conventions, never), cell(conventions, never)}},
     /* 7 */
-    {{cell(conventions, never), cell(conventions, never), none, cell(conventions, never), cell(conventions, never),
+    {{cell(step_robot_gun, never), cell(conventions, never), none, cell(conventions, never), cell(conventions, never),
       none, none}},
     /* 8 */
-    {{cell(conventions, never), cell(conventions, never), {nullptr, never}, cell(conventions, never),
+    {{cell(step_missile_pod, never), cell(conventions, never), {nullptr, never}, cell(conventions, never),
       cell(conventions, never), {nullptr, never}, {nullptr, never}}},
     /* 9 */
     {{{nullptr, never}, {nullptr, never}, {nullptr, never}, {nullptr, never}, cell(conventions, never),
