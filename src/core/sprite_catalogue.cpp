@@ -187,11 +187,13 @@ const int8_t warning_banner_order[10] = {0, 0, 0, 1, 2, 1, 2, 0, 0, 0};
 
 // ---------------------------------------------------------------- rectangles
 
+#define SET_PIECE_PLACEHOLDERS(n)                                                                                   \
+  grid(T::Bosses, row(2), 312, 12, 1, 16, "boss" #n ".bmp", 0, 0, 64, 64, 64, 0, 0, 64, G::Stage##n, C::Placeholder, \
+       "stage " #n " set pieces, rows 2-27")
 #define STAGE_PLACEHOLDERS(n)                                                                                       \
   grid(T::Enemies, row(20), 192, 16, 1, 16, "teki" #n ".bmp", 0, 0, 64, 48, 64, 0, 0, 48, G::Stage##n,             \
        C::Placeholder, "stage " #n " enemies, rows 20-31"),                                                         \
-      grid(T::Bosses, row(2), 312, 12, 1, 16, "boss" #n ".bmp", 0, 0, 64, 64, 64, 0, 0, 64, G::Stage##n,            \
-           C::Placeholder, "stage " #n " set pieces, rows 2-27")
+      SET_PIECE_PLACEHOLDERS(n)
 
 
 const SpriteRun sprite_runs[] = {
@@ -414,8 +416,22 @@ const SpriteRun sprite_runs[] = {
     one(T::Bullets, row(46, 1), "tama_02.bmp", 360, 112, 58, 12, G::Startup, C::Painted, "laser segment"),
 
     // Stage sheets: placeholders until each stage's cast is painted.
-    grid(T::Enemies, row(20), 192, 16, 1, 16, "teki1.bmp", 0, 0, 64, 48, 64, 0, 0, 48, G::Stage1, C::Placeholder,
-         "stage 1 enemies, rows 20-31"),
+    // Stage 1's own enemies (teki1.bmp above y 240). The big ship is three
+    // pictures centred on its position: the hull and the turret as parts,
+    // the engine pods on top of them as its body.
+    line(T::Enemies, row(20), 2, "teki1.bmp", 400, 96, 112, 40, 112, 0, G::Stage1, C::Painted, "jet"),
+    line(T::Enemies, row(21), 2, "teki1.bmp", 0, 192, 216, 40, 216, 0, G::Stage1, C::Painted, "long body"),
+    line(T::Enemies, row(23), 4, "teki1.bmp", 0, 0, 200, 96, 200, 0, G::Stage1, C::Painted,
+         "big ship: engine pods, burning and wrecked"),
+    line(T::Enemies, row(23, 8), 2, "teki1.bmp", 0, 96, 200, 96, 200, 0, G::Stage1, C::Painted,
+         "big ship: hull, whole and wrecked"),
+    one(T::Enemies, row(23, 10), "teki1.bmp", 800, 0, 48, 32, G::Stage1, C::Painted, "big ship: turret"),
+    line(T::Enemies, row(24), 4, "teki1.bmp", 432, 192, 96, 48, 96, 0, G::Stage1, C::Painted, "generator"),
+    line(T::Enemies, row(25), 2, "teki1.bmp", 624, 96, 88, 24, 88, 0, G::Stage1, C::Painted, "streak"),
+    line(T::Enemies, row(26), 4, "teki1.bmp", 400, 136, 64, 16, 64, 0, G::Stage1, C::Painted,
+         "missile, riding and homing"),
+    one(T::Enemies, row(27), "teki1.bmp", 656, 136, 24, 16, G::Stage1, C::Painted, "shell casing"),
+    line(T::Enemies, row(28), 2, "teki1.bmp", 680, 136, 24, 24, 24, 0, G::Stage1, C::Painted, "homing mine"),
     // Stage 1's set pieces (boss1.bmp). Each picture is centred on its node's
     // position and sized to its hit shapes; sub-sprites from frame 8.
     one(T::Bosses, row(1), "boss1.bmp", 0, 0, 400, 400, G::Stage1, C::Painted, "robot: frame, legs, thrusters"),
@@ -445,7 +461,20 @@ const SpriteRun sprite_runs[] = {
          "mid-boss hull: keel beacon, off, waking, lit"),
     one(T::Bosses, row(18), "boss1.bmp", 288, 704, 72, 48, G::Stage1, C::Painted, "falling craft"),
     one(T::Bosses, row(18, 8), "boss1.bmp", 360, 704, 48, 24, G::Stage1, C::Painted, "falling craft: projectile"),
-    STAGE_PLACEHOLDERS(2), STAGE_PLACEHOLDERS(3), STAGE_PLACEHOLDERS(4),
+    // Stage 2's own enemies (teki2.bmp above y 120).
+    line(T::Enemies, row(20), 2, "teki2.bmp", 432, 96, 48, 16, 48, 0, G::Stage2, C::Painted, "homing missile"),
+    line(T::Enemies, row(21), 2, "teki2.bmp", 0, 80, 216, 40, 216, 0, G::Stage2, C::Painted,
+         "long body, painted upside down: it flies turned half round"),
+    line(T::Enemies, row(22), 4, "teki2.bmp", 432, 80, 64, 16, 64, 0, G::Stage2, C::Painted,
+         "missile, riding and homing"),
+    line(T::Enemies, row(24), 4, "teki2.bmp", 0, 0, 148, 80, 148, 0, G::Stage2, C::Painted,
+         "heavy cruiser, cruising and recoiling"),
+    line(T::Enemies, row(24, 8), 3, "teki2.bmp", 592, 0, 32, 32, 32, 0, G::Stage2, C::Painted,
+         "heavy cruiser: hatch shut, half open, open"),
+    line(T::Enemies, row(28), 4, "teki2.bmp", 688, 0, 48, 40, 48, 0, G::Stage2, C::Painted,
+         "raider, flying and hovering"),
+    SET_PIECE_PLACEHOLDERS(2),
+    STAGE_PLACEHOLDERS(3), STAGE_PLACEHOLDERS(4),
     STAGE_PLACEHOLDERS(5), STAGE_PLACEHOLDERS(6), STAGE_PLACEHOLDERS(7),
 
     // Scenery pictures, one 1-based list per stage. Each picture is sized
@@ -736,6 +765,7 @@ const SpriteRun sprite_runs[] = {
 const int sprite_run_count = sizeof sprite_runs / sizeof sprite_runs[0];
 
 #undef STAGE_PLACEHOLDERS
+#undef SET_PIECE_PLACEHOLDERS
 
 SpriteRect run_rect(const SpriteRun& run, int i) {
   int along = run.per_line > 0 ? i % run.per_line : i;

@@ -9,6 +9,8 @@
 #include "core/stage_state.h"
 #include "core/stage_stats.h"
 #include "enemies/common_kinds.h"
+#include "enemies/stage1_kinds.h"
+#include "enemies/stage2_kinds.h"
 #include "enemies/stage_script.h"
 #include "play/collision.h"
 #include "play/effects.h"
@@ -72,25 +74,25 @@ const KindRow dispatch[enemy_kind_count] = {
     /* 19 */ nowhere,
     // From kind 20 on, each stage has its own enemies; columns are stages 1 to 7.
     /* 20 */
-    {{cell(stage_kind), cell(stage_kind, 240), cell(stage_kind), cell(stage_kind), cell(stage_kind), cell(stage_kind),
+    {{cell(step_jet), cell(step_hatch_missile, 240), cell(stage_kind), cell(stage_kind), cell(stage_kind), cell(stage_kind),
       cell(stage_kind, never_culled)}},
     /* 21 */
-    {{cell(stage_kind), cell(stage_kind), cell(stage_kind, never_culled), cell(stage_kind), cell(stage_kind, 120, H),
+    {{cell(step_long_body), cell(step_long_body2), cell(stage_kind, never_culled), cell(stage_kind), cell(stage_kind, 120, H),
       cell(stage_kind, 120, H), cell(stage_kind)}},
     /* 22 */
-    {{inert, cell(stage_kind), cell(stage_kind, 360), cell(stage_kind), cell(stage_kind, 120, H),
+    {{inert, cell(step_missile2), cell(stage_kind, 360), cell(stage_kind), cell(stage_kind, 120, H),
       cell(stage_kind, 120, H), cell(stage_kind)}},
     /* 23 */
-    {{cell(stage_kind), cell(stage_kind), inert, cell(stage_kind), cell(stage_kind), cell(stage_kind), inert}},
+    {{cell(step_big_ship), cell(step_switch_by_level), inert, cell(stage_kind), cell(stage_kind), cell(stage_kind), inert}},
     /* 24 */
-    {{cell(stage_kind), cell(stage_kind, 120, H), inert, cell(stage_kind), cell(stage_kind), cell(stage_kind), inert}},
+    {{cell(step_generator), cell(step_heavy_cruiser, 120, H), inert, cell(stage_kind), cell(stage_kind), cell(stage_kind), inert}},
     /* 25 */
-    {{cell(stage_kind, 320), inert, inert, inert, cell(stage_kind, 120, M), cell(stage_kind, 120, M), inert}},
-    /* 26 */ {{cell(stage_kind), inert, inert, inert, cell(stage_kind), cell(stage_kind), inert}},
-    /* 27 */ {{cell(stage_kind), inert, inert, inert, inert, cell(stage_kind), inert}},
+    {{cell(step_streak, 320), inert, inert, inert, cell(stage_kind, 120, M), cell(stage_kind, 120, M), inert}},
+    /* 26 */ {{cell(step_missile), inert, inert, inert, cell(stage_kind), cell(stage_kind), inert}},
+    /* 27 */ {{cell(step_shell_casing), inert, inert, inert, inert, cell(stage_kind), inert}},
     /* 28 */
-    {{cell(stage_kind, 240), cell(stage_kind, never_culled), inert, inert, inert, cell(stage_kind), inert}},
-    /* 29 */ {{inert, cell(stage_kind, never_culled), inert, inert, inert, cell(stage_kind), inert}},
+    {{cell(step_homing_mine, 240), cell(step_raider, never_culled), inert, inert, inert, cell(stage_kind), inert}},
+    /* 29 */ {{inert, cell(step_switch_hard_walker, never_culled), inert, inert, inert, cell(stage_kind), inert}},
     /* 30 */ {{inert, inert, inert, inert, inert, cell(stage_kind), inert}},
     /* 31 */ {{inert, inert, inert, inert, inert, cell(stage_kind), inert}},
 };

@@ -1,4 +1,5 @@
-// teki1.bmp .. teki7.bmp: above y 576 the stage enemies' numbered cells,
+// teki1.bmp .. teki7.bmp: above y 576 the stage enemies (painted by each
+// stage's own file, numbered cells where none is painted yet),
 // below it each stage's own bullets (rows 30-44), painted for their roles:
 // lobbed bombs, charging and pulsing orbs, the boss laser, laser heads and
 // segments, shells that swell and burst, splitters, wavy bullets, missiles
@@ -17,6 +18,7 @@
 
 #include "art.h"
 #include "placeholders.h"
+#include "stage_enemy_art.h"
 
 namespace {
 
@@ -554,6 +556,7 @@ bool register_stage_sheets() {
     const char* file = names[stage].c_str();
     register_art_sheet(file, [file, stage](cairo_t* cr) {
       paint_placeholder_runs(cr, file);
+      paint_stage_enemies(cr, stage);
       each_cell(cr, file, SpriteTable::Bullets, 30 * 16, 45 * 16 - 1, [stage](cairo_t* p, double w, double h, int e) {
         stage_painters[stage](p, w, h, e / 16, e % 16);
       });
