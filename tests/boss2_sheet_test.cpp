@@ -51,6 +51,18 @@ const Piece pieces[] = {
     {"beam drone", 20 * 16, {{14, 14, 0, 0}}},
 };
 
+// The rectangle of an entry on boss2.bmp: every stage's boss sheet fills the
+// same rows, so the entry alone names stage 1's picture.
+SpriteRect boss2_rect(int entry) {
+  for (int r = 0; r < sprite_run_count; ++r) {
+    const SpriteRun& run = sprite_runs[r];
+    if (run.table != SpriteTable::Bosses || std::string(run.sheet) != "boss2.bmp") continue;
+    for (int i = 0; i < run.count; ++i)
+      if (run_entry(run, i) == entry) return run_rect(run, i);
+  }
+  return SpriteRect{nullptr, 0, 0, 0, 0};
+}
+
 bool solid_at(const PictureView& v, int x, int y) {
   return x >= 0 && y >= 0 && x < v.w && y < v.h && (v.origin[y * v.stride + x] & solid_alpha);
 }
@@ -62,7 +74,7 @@ TEST(Boss2Sheet, EveryPieceCoversItsHitShapes) {
   ASSERT_GT(sheet.handle, 0);
   for (const Piece& p : pieces) {
     SCOPED_TRACE(p.name);
-    const SpriteRect rc = sprite_rect(SpriteTable::Bosses, p.entry);
+    const SpriteRect rc = boss2_rect(p.entry);
     ASSERT_STREQ(rc.sheet, "boss2.bmp");
     const int pic = cut_picture(sheet.handle, rc.x, rc.y, rc.w, rc.h);
     PictureView v;

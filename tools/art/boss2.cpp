@@ -37,15 +37,17 @@ struct Offset {
 constexpr Offset at_rear_leg{-22, 75}, at_front_leg{-48, 75}, at_arm{-3, -4}, at_shell_gun{-24, -91},
     at_battery{80, -73}, at_conductor{20, -17};
 
-// Paints with the origin on the node's position (the picture's centre).
-void centred(cairo_t* cr, SpriteTable table, int entry, void (*paint)(cairo_t*, int), int frame = 0) {
-  in_cell(cr, table, entry, [&](cairo_t* c, double w, double h) {
+// Paints with the origin on the node's position (the picture's centre), in
+// the cell of `entry` on `sheet` (every stage's sheet has its own rows).
+void centred(cairo_t* cr, const char* sheet, SpriteTable table, int entry, void (*paint)(cairo_t*, int),
+             int frame = 0) {
+  each_cell(cr, sheet, table, entry, entry, [&](cairo_t* c, double w, double h, int) {
     cairo_translate(c, w / 2, h / 2);
     paint(c, frame);
   });
 }
 void boss_cell(cairo_t* cr, int entry, void (*paint)(cairo_t*, int), int frame = 0) {
-  centred(cr, SpriteTable::Bosses, entry, paint, frame);
+  centred(cr, "boss2.bmp", SpriteTable::Bosses, entry, paint, frame);
 }
 
 // A soft glow without a white centre: rings from dark to the hot colour.
@@ -410,7 +412,7 @@ void tall_blast(cairo_t* cr, int frame) {
 }
 
 void paint_bak4(cairo_t* cr) {
-  for (int f = 0; f < 12; ++f) centred(cr, SpriteTable::Blasts, 5 * 16 + f, tall_blast, f);
+  for (int f = 0; f < 12; ++f) centred(cr, "bak4.bmp", SpriteTable::Blasts, 5 * 16 + f, tall_blast, f);
 }
 
 // Burning dust thrown up and drifting: a dull flash that turns to a brown
@@ -433,7 +435,7 @@ void ground_blast(cairo_t* cr, int frame) {
 }  // namespace
 
 void paint_ground_blasts(cairo_t* cr) {
-  for (int f = 0; f < 4; ++f) centred(cr, SpriteTable::Blasts, 6 * 16 + f, ground_blast, f);
+  for (int f = 0; f < 4; ++f) centred(cr, "stage2data2.bmp", SpriteTable::Blasts, 6 * 16 + f, ground_blast, f);
 }
 
 KORVANE_ART_SHEET("boss2.bmp", paint_boss2);
