@@ -25,6 +25,18 @@
 
 namespace {
 
+// A small piece's handler: its start on the first update, the part blast
+// once destroyed, its live step on live frames.
+template <typename Start, typename Live>
+void run_piece(GameObject& self, Start&& start, Live&& live) {
+  if (self.state == 1)
+    start(self);
+  else if (self.state >= 3)
+    part_blast(self);
+  else if (self.state == 2 && setpiece_live(self))
+    live(self);
+}
+
 // ---------------------------------------------------------------- the hull (15)
 
 enum HullPhase : int32_t { rising = 0, chasing = 1, leaving = 2 };
@@ -310,15 +322,7 @@ void step_drone_hatch(PlayWorld&, GameObject& self) {
 }
 
 void step_hull2_turret(PlayWorld&, GameObject& self) {
-  if (self.state == 1) {
-    start_small_part(self);
-    return;
-  }
-  if (self.state >= 3) {
-    part_blast(self);
-    return;
-  }
-  if (self.state == 2 && setpiece_live(self)) turret_live(self, body_of(self));
+  run_piece(self, start_small_part, [](GameObject& e) { turret_live(e, body_of(e)); });
 }
 
 // ---------------------------------------------------------------- the laser sweep (18) and its segments (19)
@@ -337,22 +341,15 @@ void start_small_piece(GameObject& e) {
   e.state = 2;
 }
 
-}  // namespace
+void start_sweep(GameObject& self) {
+  start_small_piece(self);
+  self.x = px(0);
+  self.y = px(-240);
+  self.work_e = 512;
+  self.angle = sweep_start;
+}
 
-void step_laser_sweep(PlayWorld& world, GameObject& self) {
-  if (self.state == 1) {
-    start_small_piece(self);
-    self.x = px(0);
-    self.y = px(-240);
-    self.work_e = 512;
-    self.angle = sweep_start;
-    return;
-  }
-  if (self.state >= 3) {
-    part_blast(self);
-    return;
-  }
-  if (self.state != 2 || !setpiece_live(self)) return;
+void sweep_live(PlayWorld& world, GameObject& self) {
   count_live_frame(self);
   if (self.counter <= 40) {
     self.frame = (self.counter / 2) % 2;
@@ -371,25 +368,30 @@ void step_laser_sweep(PlayWorld& world, GameObject& self) {
   if (self.angle <= sweep_end) self.state = 0;
 }
 
+}  // namespace
+
+void step_laser_sweep(PlayWorld& world, GameObject& self) {
+  run_piece(self, start_sweep, [&world](GameObject& e) { sweep_live(world, e); });
+}
+
 void step_beam_segment(PlayWorld&, GameObject& self) {
-  if (self.state == 1) {
-    start_small_piece(self);
-    self.speed = 800;
-    return;
-  }
-  if (self.state >= 3) {
-    part_blast(self);
-    return;
-  }
-  if (self.state != 2 || !setpiece_live(self)) return;
-  count_live_frame(self);
-  fly(self, self.angle);
-  if (self.y > px(224)) {
-    const int32_t r1 = game_rand() % 32;
-    const int32_t r2 = game_rand() % 32;
-    spawn_effect(0, effect_list, self.x + px(64 + r1), px(73 + r2), 0, 0, 5, 0);
-    self.state = 0;
-  }
+  run_piece(
+      self,
+      [](GameObject& e) {
+        start_small_piece(e);
+        e.speed = 800;
+      },
+      [](GameObject& e) {
+        count_live_frame(e);
+        fly(e, e.angle);
+        // Where it strikes the ground behind the city a tall blast rises.
+        if (e.y > px(224)) {
+          const int32_t r1 = game_rand() % 32;
+          const int32_t r2 = game_rand() % 32;
+          spawn_effect(0, effect_list, e.x + px(64 + r1), px(73 + r2), 0, 0, 5, 0);
+          e.state = 0;
+        }
+      });
 }
 
 // ---------------------------------------------------------------- the drone (20), its beams (21) and impacts (22)
@@ -450,39 +452,25 @@ void drone_live(PlayWorld& world, GameObject& e) {
 }  // namespace
 
 void step_beam_drone(PlayWorld& world, GameObject& self) {
-  if (self.state == 1) {
-    start_small_piece(self);
-    self.speed = 30;
-    self.work_e = 0;
-    self.angle = 512;
-    self.x = px(-340);
-    self.y = px(-119);
-    set_part(self, 0, 0, emitter_start, {px(emitter_dx_px), px(emitter_dy_px)});
-    return;
-  }
-  if (self.state >= 3) {
-    part_blast(self);
-    return;
-  }
-  if (self.state == 2 && setpiece_live(self)) drone_live(world, self);
+  run_piece(
+      self,
+      [](GameObject& e) {
+        start_small_piece(e);
+        e.speed = 30;
+        e.work_e = 0;
+        e.angle = 512;
+        e.x = px(-340);
+        e.y = px(-119);
+        set_part(e, 0, 0, emitter_start, {px(emitter_dx_px), px(emitter_dy_px)});
+      },
+      [&world](GameObject& e) { drone_live(world, e); });
 }
 
 namespace {
 constexpr int32_t ground_y_px = -22;
 int32_t& landed(GameObject& e) { return e.work_i[0]; }
-}  // namespace
 
-void step_drone_beam(PlayWorld& world, GameObject& self) {
-  if (self.state == 1) {
-    start_small_piece(self);
-    self.speed = 280;
-    return;
-  }
-  if (self.state >= 3) {
-    part_blast(self);
-    return;
-  }
-  if (self.state != 2 || !setpiece_live(self)) return;
+void drone_beam_live(PlayWorld& world, GameObject& self) {
   count_live_frame(self);
   if (landed(self)) {
     // The ground it struck burns: the first beam of the sweep to land steep
@@ -502,19 +490,24 @@ void step_drone_beam(PlayWorld& world, GameObject& self) {
   }
 }
 
+}  // namespace
+
+void step_drone_beam(PlayWorld& world, GameObject& self) {
+  run_piece(
+      self,
+      [](GameObject& e) {
+        start_small_piece(e);
+        e.speed = 280;
+      },
+      [&world](GameObject& e) { drone_beam_live(world, e); });
+}
+
 void step_beam_impact(PlayWorld&, GameObject& self) {
-  if (self.state == 1) {
-    start_small_piece(self);
-    return;
-  }
-  if (self.state >= 3) {
-    part_blast(self);
-    return;
-  }
-  if (self.state != 2 || !setpiece_live(self)) return;
-  count_live_frame(self);
-  self.x -= 2 * scroll_speed;
-  if (self.counter % 4 == 0 && ++self.frame > 11) self.state = 0;
+  run_piece(self, start_small_piece, [](GameObject& e) {
+    count_live_frame(e);
+    e.x -= 2 * scroll_speed;
+    if (e.counter % 4 == 0 && ++e.frame > 11) e.state = 0;
+  });
 }
 
 // ---------------------------------------------------------------- the gunship seed (23)
