@@ -88,7 +88,7 @@ const SheetInfo sheet_infos[] = {
     {"teki6.bmp", 1024, 1056, Painter::Art},
     {"teki7.bmp", 1024, 1056, Painter::Art},
     {"boss1.bmp", 800, 768, Painter::Art},
-    {"boss2.bmp", 1024, 1536, Painter::Art},
+    {"boss2.bmp", 1024, 1664, Painter::Art},
     {"boss3.bmp", 768, 1664, Painter::Placeholder},
     {"boss4.bmp", 768, 1664, Painter::Placeholder},
     {"boss5.bmp", 768, 1664, Painter::Placeholder},
@@ -476,7 +476,7 @@ const SpriteRun sprite_runs[] = {
     // Stage 2's set pieces (boss2.bmp). Each picture is centred on its node's
     // position and sized to its hit shapes; sub-sprites from frame 8.
     one(T::Bosses, row(1), "boss2.bmp", 0, 0, 416, 288, G::Stage2, C::Painted, "walker: carapace, struts, engines"),
-    one(T::Bosses, row(5), "boss2.bmp", 416, 0, 448, 96, G::Stage2, C::Painted, "walker: long arm"),
+    one(T::Bosses, row(5), "boss2.bmp", 0, 1536, 448, 128, G::Stage2, C::Painted, "walker: long arm"),
     line(T::Bosses, row(3), 2, "boss2.bmp", 416, 96, 112, 112, 112, 0, G::Stage2, C::Painted,
          "walker: rear leg, folded and hip"),
     line(T::Bosses, row(4), 2, "boss2.bmp", 640, 96, 112, 112, 112, 0, G::Stage2, C::Painted,
