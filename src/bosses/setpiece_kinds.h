@@ -25,3 +25,23 @@ void step_gun_hull(PlayWorld& world, GameObject& self);           // kind 15, th
 void step_hull_turret_upper(PlayWorld& world, GameObject& self);  // kind 16
 void step_hull_turret_lower(PlayWorld& world, GameObject& self);  // kind 17
 void step_falling_craft(PlayWorld& world, GameObject& self);      // kind 18
+
+// ---------------------------------------------------------------- stage 2
+// The alien walker (stage2_boss.cpp).
+void step_walker_body(PlayWorld& world, GameObject& self);      // kind 1
+void step_walker_core(PlayWorld& world, GameObject& self);      // kind 2
+void step_walker_leg(PlayWorld& world, GameObject& self);       // kinds 3 and 4
+void step_long_arm(PlayWorld& world, GameObject& self);         // kind 5
+void step_shell_gun(PlayWorld& world, GameObject& self);        // kind 6
+void step_missile_battery(PlayWorld& world, GameObject& self);  // kind 7
+void step_conductor_gun(PlayWorld& world, GameObject& self);    // kind 8
+// The mid-boss and the boss section (stage2_setpieces.cpp).
+void step_alien_hull(PlayWorld& world, GameObject& self);     // kind 15, the mid-boss
+void step_drone_hatch(PlayWorld& world, GameObject& self);    // kind 16
+void step_hull2_turret(PlayWorld& world, GameObject& self);   // kind 17
+void step_laser_sweep(PlayWorld& world, GameObject& self);    // kind 18
+void step_beam_segment(PlayWorld& world, GameObject& self);   // kind 19
+void step_beam_drone(PlayWorld& world, GameObject& self);     // kind 20
+void step_drone_beam(PlayWorld& world, GameObject& self);     // kind 21
+void step_beam_impact(PlayWorld& world, GameObject& self);    // kind 22
+void step_gunship_seed(PlayWorld& world, GameObject& self);   // kind 23

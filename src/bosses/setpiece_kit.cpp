@@ -150,7 +150,7 @@ void body_death_frame(GameObject& self, const DeathRecipe& recipe, bool sink) {
   bullet_cancel_timer = recipe.bullet_cancel;
   if (recipe.ends_the_boss) boss_phase = 0;
   if (self.state_timer == 60) {
-    death_rings(self, recipe.four_rings);
+    if (!recipe.no_ring) death_rings(self, recipe.four_rings);
     play_se(6);
   }
   if (self.state_timer > 80) {

@@ -105,6 +105,7 @@ struct DeathRecipe {
   bool four_rings;          // the ring at frame 60: four round the body instead of one
   bool ends_the_boss;       // a stage boss: boss_phase 0 on every frame
   int16_t bullet_cancel;    // bullet_cancel_timer on every frame
+  bool no_ring = false;     // the boom at frame 60 comes without a ring
 };
 // The stage boss bodies of stages 1 to 7.
 const DeathRecipe& boss_death(int32_t stage);

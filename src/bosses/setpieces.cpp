@@ -34,9 +34,9 @@ constexpr KindRow everywhere(SetpieceStep step) {
   return {{c, c, c, c, c, c, c}};
 }
 // A boss's body or part: a handler in every stage, never culled.
-constexpr KindRow boss_row(SetpieceCell s1) {
+constexpr KindRow boss_row(SetpieceCell s1, SetpieceCell s2) {
   const SetpieceCell c = cell(conventions, never);
-  return {{s1, c, c, c, c, c, c}};
+  return {{s1, s2, c, c, c, c, c}};
 }
 
 // Stage 1's bobbing armour: one handler for kinds 4 and 5.
@@ -46,19 +46,19 @@ constexpr SetpieceCell stage1_bobbing_armour = cell(step_bobbing_armour, never);
 const KindRow dispatch[setpiece_kind_count] = {
     /* 0 */ nowhere,
     // Kinds 1 to 10: each stage boss's body, core and parts.
-    /* 1 body */ boss_row(cell(step_robot_body, never)),
-    /* 2 core */ boss_row(cell(step_robot_core, never)),
-    /* 3 */ boss_row(cell(step_robot_armour, never)),
-    /* 4 */ boss_row(stage1_bobbing_armour),
-    /* 5 */ boss_row(stage1_bobbing_armour),
+    /* 1 body */ boss_row(cell(step_robot_body, never), cell(step_walker_body, never)),
+    /* 2 core */ boss_row(cell(step_robot_core, never), cell(step_walker_core, never)),
+    /* 3 */ boss_row(cell(step_robot_armour, never), cell(step_walker_leg, never)),
+    /* 4 */ boss_row(stage1_bobbing_armour, cell(step_walker_leg, never)),
+    /* 5 */ boss_row(stage1_bobbing_armour, cell(step_long_arm, never)),
     /* 6 */
-    {{cell(step_flamethrower, never), cell(conventions, never), {nullptr, never}, cell(conventions, never),
+    {{cell(step_flamethrower, never), cell(step_shell_gun, never), {nullptr, never}, cell(conventions, never),
       cell(conventions, never), cell(conventions, never), cell(conventions, never)}},
     /* 7 */
-    {{cell(step_robot_gun, never), cell(conventions, never), none, cell(conventions, never), cell(conventions, never),
+    {{cell(step_robot_gun, never), cell(step_missile_battery, never), none, cell(conventions, never), cell(conventions, never),
       none, none}},
     /* 8 */
-    {{cell(step_missile_pod, never), cell(conventions, never), {nullptr, never}, cell(conventions, never),
+    {{cell(step_missile_pod, never), cell(step_conductor_gun, never), {nullptr, never}, cell(conventions, never),
       cell(conventions, never), {nullptr, never}, {nullptr, never}}},
     /* 9 */
     {{{nullptr, never}, {nullptr, never}, {nullptr, never}, {nullptr, never}, cell(conventions, never),
@@ -70,26 +70,26 @@ const KindRow dispatch[setpiece_kind_count] = {
     /* 14 */ nowhere,
     // Kinds 15 to 18: the mid-bosses and their parts.
     /* 15 */
-    {{cell(step_gun_hull, 240), cell(conventions, 240), none, none, none, cell(conventions, 240), none}},
+    {{cell(step_gun_hull, 240), cell(step_alien_hull, 240), none, none, none, cell(conventions, 240), none}},
     /* 16 */
-    {{cell(step_hull_turret_upper, never), cell(conventions, never), none, none, none, cell(conventions, 240),
+    {{cell(step_hull_turret_upper, never), cell(step_drone_hatch, never), none, none, none, cell(conventions, 240),
       none}},
     /* 17 */
-    {{cell(step_hull_turret_lower, never), cell(conventions, never), {nullptr, never}, {nullptr, never},
+    {{cell(step_hull_turret_lower, never), cell(step_hull2_turret, never), {nullptr, never}, {nullptr, never},
       {nullptr, never}, cell(conventions, never), {nullptr, never}}},
     /* 18 */
-    {{cell(step_falling_craft, never), cell(conventions, never), {nullptr, never}, {nullptr, never},
+    {{cell(step_falling_craft, never), cell(step_laser_sweep, never), {nullptr, never}, {nullptr, never},
       {nullptr, never}, {nullptr, never}, {nullptr, never}}},
     // Kinds 19 to 27: each stage's own set pieces.
-    /* 19 */ {{none, cell(conventions), none, none, none, none, none}},
-    /* 20 */ {{none, cell(conventions), none, none, none, none, none}},
+    /* 19 */ {{none, cell(step_beam_segment), none, none, none, none, none}},
+    /* 20 */ {{none, cell(step_beam_drone), none, none, none, none, none}},
     /* 21 */
-    {{none, cell(conventions), cell(conventions, 1200), cell(conventions), cell(conventions, 240), none, none}},
+    {{none, cell(step_drone_beam), cell(conventions, 1200), cell(conventions), cell(conventions, 240), none, none}},
     /* 22 */
-    {{none, cell(conventions), cell(conventions), cell(conventions), cell(conventions), none, cell(conventions)}},
+    {{none, cell(step_beam_impact), cell(conventions), cell(conventions), cell(conventions), none, cell(conventions)}},
     // Stage 6 uses stage 5's scenery crawler.
     /* 23 */
-    {{none, cell(conventions), cell(conventions), cell(conventions), cell(conventions), cell(conventions),
+    {{none, cell(step_gunship_seed), cell(conventions), cell(conventions), cell(conventions), cell(conventions),
       cell(conventions)}},
     /* 24 */
     {{none, none, cell(conventions), cell(conventions), cell(conventions), none, cell(conventions)}},

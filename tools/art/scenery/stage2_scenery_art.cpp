@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "boss2_art.h"
 #include "draw.h"
 #include "enemies/stage2_scenery.h"
 #include "placeholders.h"
@@ -296,6 +297,7 @@ void stage2data2(cairo_t* cr) {
     else
       paint_burning_tower(c, w, h, s - 75);
   });
+  paint_ground_blasts(cr);
   paint_placeholder_runs(cr, "stage2data2.bmp");
 }
 
