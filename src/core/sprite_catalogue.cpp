@@ -190,8 +190,10 @@ const int8_t warning_banner_order[10] = {0, 0, 0, 1, 2, 1, 2, 0, 0, 0};
 #define STAGE_PLACEHOLDERS(n)                                                                                       \
   grid(T::Enemies, row(20), 192, 16, 1, 16, "teki" #n ".bmp", 0, 0, 64, 48, 64, 0, 0, 48, G::Stage##n,             \
        C::Placeholder, "stage " #n " enemies, rows 20-31"),                                                         \
-      grid(T::Bosses, row(2), 312, 12, 1, 16, "boss" #n ".bmp", 0, 0, 64, 64, 64, 0, 0, 64, G::Stage##n,            \
-           C::Placeholder, "stage " #n " set pieces, rows 2-27")
+      STAGE_SETPIECE_PLACEHOLDERS(n)
+#define STAGE_SETPIECE_PLACEHOLDERS(n)                                                                              \
+  grid(T::Bosses, row(2), 312, 12, 1, 16, "boss" #n ".bmp", 0, 0, 64, 64, 64, 0, 0, 64, G::Stage##n,                \
+       C::Placeholder, "stage " #n " set pieces, rows 2-27")
 
 
 const SpriteRun sprite_runs[] = {
@@ -445,8 +447,34 @@ const SpriteRun sprite_runs[] = {
          "mid-boss hull: keel beacon, off, waking, lit"),
     one(T::Bosses, row(18), "boss1.bmp", 288, 704, 72, 48, G::Stage1, C::Painted, "falling craft"),
     one(T::Bosses, row(18, 8), "boss1.bmp", 360, 704, 48, 24, G::Stage1, C::Painted, "falling craft: projectile"),
-    STAGE_PLACEHOLDERS(2), STAGE_PLACEHOLDERS(3), STAGE_PLACEHOLDERS(4),
-    STAGE_PLACEHOLDERS(5), STAGE_PLACEHOLDERS(6), STAGE_PLACEHOLDERS(7),
+    STAGE_PLACEHOLDERS(2), STAGE_PLACEHOLDERS(5), STAGE_PLACEHOLDERS(6),
+
+    // Stage 3's own enemies (teki3.bmp), each cell sized to its hit shapes
+    // and centred on the enemy's position.
+    line(T::Enemies, row(20), 2, "teki3.bmp", 0, 96, 48, 24, 48, 0, G::Stage3, C::Painted, "desert rocket"),
+    line(T::Enemies, row(21), 3, "teki3.bmp", 0, 0, 96, 96, 96, 0, G::Stage3, C::Painted,
+         "land ship's launch bay: closed, doors moving, open"),
+    line(T::Enemies, row(22), 4, "teki3.bmp", 96, 96, 64, 24, 64, 0, G::Stage3, C::Painted,
+         "missile drone, plain 0-1 and bursting 2-3"),
+    STAGE_SETPIECE_PLACEHOLDERS(3),
+
+    // Stage 4's own enemies (teki4.bmp).
+    line(T::Enemies, row(20), 2, "teki4.bmp", 0, 0, 48, 24, 48, 0, G::Stage4, C::Painted, "climbing rocket"),
+    line(T::Enemies, row(21), 2, "teki4.bmp", 96, 0, 48, 24, 48, 0, G::Stage4, C::Painted, "volcano missile"),
+    line(T::Enemies, row(22), 2, "teki4.bmp", 0, 24, 80, 32, 80, 0, G::Stage4, C::Painted, "big rocket"),
+    line(T::Enemies, row(23), 2, "teki4.bmp", 192, 0, 48, 24, 48, 0, G::Stage4, C::Painted, "slow missile"),
+    line(T::Enemies, row(24), 10, "teki4.bmp", 0, 56, 48, 48, 48, 0, G::Stage4, C::Painted,
+         "ground smoke, pale 0-4 and dark 5-9"),
+    one(T::Enemies, row(24, 10), "teki4.bmp", 480, 56, 48, 48, G::Stage4, C::MayBeEmpty,
+        "ground smoke, the empty frame that thins it"),
+    STAGE_SETPIECE_PLACEHOLDERS(4),
+
+    // Stage 7's own enemies (teki7.bmp).
+    line(T::Enemies, row(20), 2, "teki7.bmp", 0, 0, 48, 48, 48, 0, G::Stage7, C::Painted, "floor marker"),
+    line(T::Enemies, row(21), 5, "teki7.bmp", 96, 0, 24, 24, 24, 0, G::Stage7, C::Painted,
+         "ember, flares 0-3 and dull 4"),
+    line(T::Enemies, row(22), 2, "teki7.bmp", 0, 48, 40, 40, 40, 0, G::Stage7, C::Painted, "sweeper"),
+    STAGE_SETPIECE_PLACEHOLDERS(7),
 
     // Scenery pictures, one 1-based list per stage. Each picture is sized
     // around the point its piece's position marks (the stage's motion table).

@@ -27,5 +27,13 @@ void step_spinner(GameObject& self);         // kind 14
 void step_crawler_midboss(GameObject& self);   // kind 15, stage 3
 void step_crawler_midboss4(GameObject& self);  // kind 15, stage 4
 
+// Decorations (the puff, the blast and the stages' own smoke and embers):
+// they start destroyed, drawn but never hit or touched (scale 98), facing a
+// random way when asked, and play their steps out in state 3.
+void start_decoration(GameObject& e, bool random_facing);
+// One frame of a decoration that takes a step every `period` frames and
+// vanishes after `steps` steps; the step is counted in `step`.
+void play_steps(GameObject& e, int32_t& step, int32_t steps, int32_t period);
+
 // The cap on heavy kinds 1 and 2 in the current stage and map half.
 int32_t heavy_cap();

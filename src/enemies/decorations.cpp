@@ -10,31 +10,32 @@
 
 namespace {
 
-void start_destroyed(GameObject& e) {
+void live(GameObject&) {}
+
+void start_destroyed(GameObject& e) { start_decoration(e, true); }
+
+}  // namespace
+
+void start_decoration(GameObject& e, bool random_facing) {
   e.state = 3;
   e.state_timer = 0;
   e.scale = 98;
-  e.angle = game_rand() % 1024;
+  if (random_facing) e.angle = game_rand() % 1024;
   e.tick = e.frame = 0;
 }
 
-// One frame of a decoration with `frames` pictures of `period` frames each.
-void play_out(GameObject& e, int32_t frames, int32_t period) {
+void play_steps(GameObject& e, int32_t& step, int32_t steps, int32_t period) {
   if (++e.tick < period) return;
   e.tick = 0;
-  if (++e.frame >= frames) e.state = 0;
+  if (++step >= steps) e.state = 0;
 }
-
-void live(GameObject&) {}
-
-}  // namespace
 
 void step_puff(GameObject& self) {
   // A puff steps every second frame in stages 1 to 3 and every frame later.
   run_kind(self, start_destroyed, live,
-           [](GameObject& e) { play_out(e, common_frames::puff::frames, current_stage <= 3 ? 2 : 1); });
+           [](GameObject& e) { play_steps(e, e.frame, common_frames::puff::frames, current_stage <= 3 ? 2 : 1); });
 }
 
 void step_blast(GameObject& self) {
-  run_kind(self, start_destroyed, live, [](GameObject& e) { play_out(e, common_frames::blast::frames, 4); });
+  run_kind(self, start_destroyed, live, [](GameObject& e) { play_steps(e, e.frame, common_frames::blast::frames, 4); });
 }

@@ -9,6 +9,9 @@
 #include "core/stage_state.h"
 #include "core/stage_stats.h"
 #include "enemies/common_kinds.h"
+#include "enemies/stage3_kinds.h"
+#include "enemies/stage4_kinds.h"
+#include "enemies/stage7_kinds.h"
 #include "enemies/stage_script.h"
 #include "play/collision.h"
 #include "play/effects.h"
@@ -72,18 +75,19 @@ const KindRow dispatch[enemy_kind_count] = {
     /* 19 */ nowhere,
     // From kind 20 on, each stage has its own enemies; columns are stages 1 to 7.
     /* 20 */
-    {{cell(stage_kind), cell(stage_kind, 240), cell(stage_kind), cell(stage_kind), cell(stage_kind), cell(stage_kind),
-      cell(stage_kind, never_culled)}},
+    {{cell(stage_kind), cell(stage_kind, 240), cell(step_desert_rocket), cell(step_climbing_rocket), cell(stage_kind),
+      cell(stage_kind), cell(step_floor_marker, never_culled)}},
     /* 21 */
-    {{cell(stage_kind), cell(stage_kind), cell(stage_kind, never_culled), cell(stage_kind), cell(stage_kind, 120, H),
-      cell(stage_kind, 120, H), cell(stage_kind)}},
+    {{cell(stage_kind), cell(stage_kind), cell(step_ship_launcher, never_culled), cell(step_volcano_missile),
+      cell(stage_kind, 120, H), cell(stage_kind, 120, H), cell(step_ember)}},
     /* 22 */
-    {{inert, cell(stage_kind), cell(stage_kind, 360), cell(stage_kind), cell(stage_kind, 120, H),
-      cell(stage_kind, 120, H), cell(stage_kind)}},
+    {{inert, cell(stage_kind), cell(step_missile_drone, 360), cell(step_big_rocket), cell(stage_kind, 120, H),
+      cell(stage_kind, 120, H), cell(step_sweeper)}},
     /* 23 */
-    {{cell(stage_kind), cell(stage_kind), inert, cell(stage_kind), cell(stage_kind), cell(stage_kind), inert}},
+    {{cell(stage_kind), cell(stage_kind), inert, cell(step_slow_missile), cell(stage_kind), cell(stage_kind), inert}},
     /* 24 */
-    {{cell(stage_kind), cell(stage_kind, 120, H), inert, cell(stage_kind), cell(stage_kind), cell(stage_kind), inert}},
+    {{cell(stage_kind), cell(stage_kind, 120, H), inert, cell(step_ground_smoke), cell(stage_kind), cell(stage_kind),
+      inert}},
     /* 25 */
     {{cell(stage_kind, 320), inert, inert, inert, cell(stage_kind, 120, M), cell(stage_kind, 120, M), inert}},
     /* 26 */ {{cell(stage_kind), inert, inert, inert, cell(stage_kind), cell(stage_kind), inert}},

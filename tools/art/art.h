@@ -14,3 +14,9 @@ void paint_plasma_burst(cairo_t* cr, double w, double h, int frame, Rgb colour, 
 void paint_effect_blasts(cairo_t* cr);
 // A star outline path.
 void star_shape(cairo_t* cr, double cx, double cy, double r_out, double r_in, int points, double turn);
+
+// The painter of a stage's own enemies (rows 20-31 of its teki sheet). Each
+// stage's painting file registers one; the teki sheet calls it after the
+// placeholder cells and before the bullets.
+using StageEnemyPainter = void (*)(cairo_t*);
+bool register_stage_enemy_painter(int stage, StageEnemyPainter painter);

@@ -109,3 +109,23 @@ void paint_enemy_frame(cairo_t* cr, int kind, int frame, void (*paint)(cairo_t*,
     paint(c, frame);
   });
 }
+
+void paint_stage_enemy_frame(cairo_t* cr, const char* sheet, int kind, int frame, void (*paint)(cairo_t*, int)) {
+  const int entry = kind * 16 + frame;
+  each_cell(cr, sheet, SpriteTable::Enemies, entry, entry, [&](cairo_t* c, double w, double h, int) {
+    cairo_translate(c, w / 2, h / 2);
+    paint(c, frame);
+  });
+}
+
+// A round-bodied rocket from its nose (x0) to its tail (x1), r thick, with
+// tail fins and its motor burning behind it.
+void rocket_body(cairo_t* cr, double x0, double x1, double r, double flame, const Livery& l) {
+  const double fin = 2 + r * 0.5, root = 2 + r * 0.5;
+  jet(cr, x1 + 1, 0, 0, flame, std::max(2.5, r * 0.8));
+  plate(cr, {x1 - root, -r, x1 + 2, -r - fin, x1 + 3, -r - fin, x1 + 2, 0, x1 + 3, r + fin, x1 + 2, r + fin, x1 - root, r},
+        l.frame, 1.1);
+  plate(cr, {x0 + 5, -r, x1, -r, x1 + 1, 0, x1, r, x0 + 5, r}, l.armour, 1.2);
+  plate(cr, {x0, 0, x0 + 5, -r, x0 + 6, -r, x0 + 6, r, x0 + 5, r}, l.trim, 1.1);
+  marking(cr, {x1 - 7, -r + 0.5, x1 - 5, -r + 0.5, x1 - 5, r - 0.5, x1 - 7, r - 0.5}, shade(l.frame, 1.2), 0.6);
+}

@@ -44,6 +44,14 @@ void jet(cairo_t* cr, double x, double y, double direction, double length, doubl
 // thick, with a muzzle ring at its end.
 void barrel(cairo_t* cr, double from_x, double length, double y, double half_width, Rgb base);
 
+// A round-bodied rocket from its nose (x0) to its tail (x1), r thick, with
+// tail fins and its motor burning `flame` px behind it: armour body, trim
+// nose cone.
+void rocket_body(cairo_t* cr, double x0, double x1, double r, double flame, const Livery& l);
+
 // Runs paint(cr, frame) centred in the picture of `kind`'s row at `frame`
 // on its sheet (x to the right, y down, the body facing left).
 void paint_enemy_frame(cairo_t* cr, int kind, int frame, void (*paint)(cairo_t*, int));
+// The same on one stage's own sheet, where rows 20 and up mean that stage's
+// kinds (the same row numbers stand for other enemies on the other sheets).
+void paint_stage_enemy_frame(cairo_t* cr, const char* sheet, int kind, int frame, void (*paint)(cairo_t*, int));

@@ -546,6 +546,11 @@ void paint_stage7(cairo_t* cr, double w, double h, int row, int frame) {
 const StagePainter stage_painters[8] = {nullptr,      paint_stage1, paint_stage2, paint_stage3,
                                    paint_stage4, paint_stage5, paint_stage6, paint_stage7};
 
+StageEnemyPainter& stage_enemy_painter(int stage) {
+  static StageEnemyPainter painters[8] = {};
+  return painters[stage];
+}
+
 // Registers teki1.bmp .. teki7.bmp.
 bool register_stage_sheets() {
   static std::string names[8];
@@ -554,6 +559,7 @@ bool register_stage_sheets() {
     const char* file = names[stage].c_str();
     register_art_sheet(file, [file, stage](cairo_t* cr) {
       paint_placeholder_runs(cr, file);
+      if (StageEnemyPainter enemies = stage_enemy_painter(stage)) enemies(cr);
       each_cell(cr, file, SpriteTable::Bullets, 30 * 16, 45 * 16 - 1, [stage](cairo_t* p, double w, double h, int e) {
         stage_painters[stage](p, w, h, e / 16, e % 16);
       });
@@ -565,3 +571,9 @@ bool register_stage_sheets() {
 [[maybe_unused]] const bool registered = register_stage_sheets();
 
 }  // namespace
+
+bool register_stage_enemy_painter(int stage, StageEnemyPainter painter) {
+  if (stage < 1 || stage > 7) return false;
+  stage_enemy_painter(stage) = painter;
+  return true;
+}
