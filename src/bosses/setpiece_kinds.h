@@ -25,3 +25,17 @@ void step_gun_hull(PlayWorld& world, GameObject& self);           // kind 15, th
 void step_hull_turret_upper(PlayWorld& world, GameObject& self);  // kind 16
 void step_hull_turret_lower(PlayWorld& world, GameObject& self);  // kind 17
 void step_falling_craft(PlayWorld& world, GameObject& self);      // kind 18
+
+// ---------------------------------------------------------------- stage 3
+// The land ship (stage3_boss.cpp).
+void step_land_ship(PlayWorld& world, GameObject& self);         // kind 1
+void step_hull_core(PlayWorld& world, GameObject& self);         // kind 2
+void step_main_turret(PlayWorld& world, GameObject& self);       // kind 3
+void step_triple_hatch_gun(PlayWorld& world, GameObject& self);  // kind 4
+void step_sweeping_gun(PlayWorld& world, GameObject& self);      // kind 5
+// The desert (stage3_setpieces.cpp).
+void step_breakable_wall(PlayWorld& world, GameObject& self);  // kind 21, rear list
+void step_debris(PlayWorld& world, GameObject& self);          // kind 22, rear list
+void step_ground_tank(PlayWorld& world, GameObject& self);     // kind 23
+void step_transporter(PlayWorld& world, GameObject& self);     // kind 24
+void step_missile(PlayWorld& world, GameObject& self);         // kind 25
