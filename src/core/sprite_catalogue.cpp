@@ -89,7 +89,7 @@ const SheetInfo sheet_infos[] = {
     {"teki7.bmp", 1024, 1056, Painter::Art},
     {"boss1.bmp", 800, 768, Painter::Art},
     {"boss2.bmp", 768, 1664, Painter::Placeholder},
-    {"boss3.bmp", 768, 1664, Painter::Placeholder},
+    {"boss3.bmp", 800, 424, Painter::Art},
     {"boss4.bmp", 768, 1664, Painter::Placeholder},
     {"boss5.bmp", 768, 1664, Painter::Placeholder},
     {"boss6.bmp", 768, 1664, Painter::Placeholder},

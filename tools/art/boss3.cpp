@@ -31,8 +31,11 @@ struct Offset {
 };
 constexpr Offset at_core{0, 0}, at_turret{-66, -59}, at_triple{-86, 50}, at_sweeper{-40, 50};
 
+// Runs paint with the origin on the part's position (the picture's centre),
+// shifted so that it draws in the ship's coordinates. Rows are shared by
+// every stage's boss sheet, so cells are found by this sheet's name.
 void ship_cell(cairo_t* cr, int entry, Offset part, void (*paint)(cairo_t*, int), int frame = 0) {
-  in_cell(cr, SpriteTable::Bosses, entry, [&](cairo_t* c, double w, double h) {
+  each_cell(cr, "boss3.bmp", SpriteTable::Bosses, entry, entry, [&](cairo_t* c, double w, double h, int) {
     cairo_translate(c, w / 2 - part.x, h / 2 - part.y);
     paint(c, frame);
   });
@@ -168,7 +171,7 @@ void main_turret(cairo_t* cr, int) {
     plate_ellipse(cr, -24, side * 50, 9, 9, shade(ship.armour, 0.8), 1.0);
     lamp(cr, -30, side * 50, 2, ship.light);
   }
-  barrel(cr, -30, 42, 0, 6, ship.frame);
+  barrel(cr, 20, 62, 0, 6, ship.frame);
   plate_box(cr, -72, -8, 12, 16, 3, shade(ship.frame, 1.2), 1.3);  // the emitter
   cairo_arc(cr, -68, 0, 4, 0, 2 * pi);
   set_colour(cr, hex(0x5a2a50));
@@ -192,7 +195,7 @@ void gun_house(cairo_t* cr, bool three) {
     for (int i = -1; i <= 1; ++i) plate_box(cr, i * s3::triple_hatch_dx - 9, -11, 18, 22, 3, ship.frame, 1.2);
   } else {
     plate_box(cr, -14, s3::sweep_hatch_dy - 9, 28, 18, 3, ship.frame, 1.2);
-    barrel(cr, -44, 30, s3::sweep_hatch_dy, 3, ship.frame);
+    barrel(cr, 10, 46, s3::sweep_hatch_dy, 3, ship.frame);
   }
   marking(cr, {-38, -20, -26, -32, -22, -32, -34, -20}, ship.trim, 0.8);
 }
@@ -308,8 +311,9 @@ void paint_boss3(cairo_t* cr) {
   ship_cell(cr, 3 * 16, at_turret, main_turret);
   ship_cell(cr, 4 * 16, at_triple, triple_gun);
   ship_cell(cr, 5 * 16, at_sweeper, sweeping_gun);
-  each_cell(cr, "boss3.bmp", SpriteTable::Bosses, 4 * 16 + 8, 5 * 16 + 11,
-            [](cairo_t* c, double w, double h, int entry) { hatch(c, w, h, entry % 16 - 8); });
+  for (int row : {4, 5})
+    each_cell(cr, "boss3.bmp", SpriteTable::Bosses, row * 16 + 8, row * 16 + 11,
+              [](cairo_t* c, double w, double h, int entry) { hatch(c, w, h, entry % 16 - 8); });
   each_cell(cr, "boss3.bmp", SpriteTable::Bosses, 21 * 16, 21 * 16 + 15,
             [](cairo_t* c, double w, double h, int entry) { wall_block(c, w, h, entry % 16); });
   each_cell(cr, "boss3.bmp", SpriteTable::Bosses, 22 * 16, 22 * 16 + 15,
