@@ -198,6 +198,20 @@ class MainTurret : public Stage3Boss {
     seen.pop_back();
     return seen;
   }
+  // The counts the bursts were given; every fifth is silent, the others fire
+  // their glows and beam through.
+  static void expect_bursts(const std::vector<Burst>& seen, const std::vector<int32_t>& counts) {
+    ASSERT_EQ(seen.size(), counts.size());
+    for (size_t i = 0; i < seen.size(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(seen[i].count, counts[i]);
+      if (seen[i].count == 5) {
+        EXPECT_EQ(seen[i].shots, 0);
+      } else {
+        EXPECT_GT(seen[i].shots, 40);
+      }
+    }
+  }
 };
 
 TEST_F(MainTurret, TheFifthBurstFiresNothingWithoutTheLauncher) {
@@ -205,17 +219,7 @@ TEST_F(MainTurret, TheFifthBurstFiresNothingWithoutTheLauncher) {
   run(1, false);
   empty_list(enemy_list);  // no launch bay under the hull
   GameObject* turret = part_of_kind(3);
-  const std::vector<Burst> seen = bursts(*body, *turret, 7, false);
-  const int32_t counts[] = {1, 2, 3, 4, 5, 1, 2};
-  for (size_t i = 0; i < seen.size(); ++i) {
-    SCOPED_TRACE(i);
-    EXPECT_EQ(seen[i].count, counts[i]);
-    if (seen[i].count == 5) {
-      EXPECT_EQ(seen[i].shots, 0);
-    } else {
-      EXPECT_GT(seen[i].shots, 40);
-    }
-  }
+  expect_bursts(bursts(*body, *turret, 7, false), {1, 2, 3, 4, 5, 1, 2});
 }
 
 TEST_F(MainTurret, WithTheLauncherTheTurretAlternatesAFiringAndASilentBurst) {
@@ -223,17 +227,7 @@ TEST_F(MainTurret, WithTheLauncherTheTurretAlternatesAFiringAndASilentBurst) {
   run(1);
   ASSERT_NE(part_of_kind(21, enemy_list), nullptr) << "the launch bay rides under the hull";
   GameObject* turret = part_of_kind(3);
-  const std::vector<Burst> seen = bursts(*body, *turret, 9, true);
-  const int32_t counts[] = {1, 2, 3, 4, 5, 4, 5, 4, 5};
-  for (size_t i = 0; i < seen.size(); ++i) {
-    SCOPED_TRACE(i);
-    EXPECT_EQ(seen[i].count, counts[i]);
-    if (seen[i].count == 5) {
-      EXPECT_EQ(seen[i].shots, 0);
-    } else {
-      EXPECT_GT(seen[i].shots, 40);
-    }
-  }
+  expect_bursts(bursts(*body, *turret, 9, true), {1, 2, 3, 4, 5, 4, 5, 4, 5});
 }
 
 // Should the count be wound back while the fifth burst runs, the burst stays

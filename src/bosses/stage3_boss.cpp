@@ -57,6 +57,26 @@ void start_part(GameObject& self) {
     if (p.kind == self.kind) start_part_with(self, p.stats);
 }
 
+// The frame every gun part of the ship begins with: its first update sets
+// it up (then `setup` places its hatches), states 3 and 4 run the part
+// blast, and a live frame puts it on its body and counts. True when the
+// part has a live frame to work in.
+bool gun_part_frame(GameObject& self, void (*setup)(GameObject&) = nullptr) {
+  if (self.state == 1) {
+    start_part(self);
+    if (setup) setup(self);
+    return false;
+  }
+  if (self.state >= 3) {
+    part_blast(self);
+    return false;
+  }
+  if (self.state != 2 || !setpiece_live(self)) return false;
+  ride_on_body(self);
+  count_live_frame(self);
+  return true;
+}
+
 int32_t& burst_count(GameObject& body) { return body.work_i[land_ship_burst_word]; }
 int32_t& hold_flag(GameObject& body) { return body.work_i[land_ship_hold_word]; }
 int32_t hold_flag(const GameObject& body) { return body.work_i[land_ship_hold_word]; }
@@ -268,18 +288,8 @@ void turret_fire(GameObject& self) {
 }  // namespace
 
 void step_main_turret(PlayWorld&, GameObject& self) {
-  if (self.state == 1) {
-    start_part(self);
-    return;
-  }
-  if (self.state >= 3) {
-    part_blast(self);
-    return;
-  }
-  if (self.state != 2 || !setpiece_live(self)) return;
+  if (!gun_part_frame(self)) return;
   GameObject* body = body_of(self);
-  ride_on_body(self);
-  count_live_frame(self);
   if (self.counter % burst_period == burst_starts_at) {
     stage_value = 0;
     int32_t count = burst_number(self) % bursts_per_cycle + 1;
@@ -368,19 +378,10 @@ void run_hatches(GameObject& self) {
 }  // namespace
 
 void step_triple_hatch_gun(PlayWorld&, GameObject& self) {
-  if (self.state == 1) {
-    start_part(self);
-    for (int i = 0; i < 3; ++i) show_hatch(self, i, (i - 1) * frames::triple_hatch_dx, 0);
-    return;
-  }
-  if (self.state >= 3) {
-    part_blast(self);
-    return;
-  }
-  if (self.state != 2 || !setpiece_live(self)) return;
-  ride_on_body(self);
-  count_live_frame(self);
-  run_hatches(self);
+  const auto three_hatches = [](GameObject& g) {
+    for (int i = 0; i < 3; ++i) show_hatch(g, i, (i - 1) * frames::triple_hatch_dx, 0);
+  };
+  if (gun_part_frame(self, three_hatches)) run_hatches(self);
 }
 
 // ---------------------------------------------------------------- sweeping gun
@@ -447,17 +448,6 @@ void run_sweeps(GameObject& self) {
 }  // namespace
 
 void step_sweeping_gun(PlayWorld&, GameObject& self) {
-  if (self.state == 1) {
-    start_part(self);
-    show_hatch(self, 0, 0, frames::sweep_hatch_dy);
-    return;
-  }
-  if (self.state >= 3) {
-    part_blast(self);
-    return;
-  }
-  if (self.state != 2 || !setpiece_live(self)) return;
-  ride_on_body(self);
-  count_live_frame(self);
-  run_sweeps(self);
+  const auto one_hatch = [](GameObject& g) { show_hatch(g, 0, 0, frames::sweep_hatch_dy); };
+  if (gun_part_frame(self, one_hatch)) run_sweeps(self);
 }
