@@ -9,7 +9,6 @@
 //   kind 25, missile: launched from the land ship's bay; it homes while it
 //     slows and then lights its second stage, a drone (stage 3 enemy kind 22).
 #include <algorithm>
-#include <span>
 
 #include "bosses/setpiece_kinds.h"
 #include "bosses/setpiece_kit.h"
@@ -123,6 +122,15 @@ void step_debris(PlayWorld&, GameObject& self) {
 // ---------------------------------------------------------------- kind 23, ground tank
 
 namespace {
+// The tank and the transporter: a low hull of 96 x 22 on the road.
+void start_ground_vehicle(GameObject& self, int32_t speed) {
+  start_setpiece(self, 15, 99);
+  self.hit_w[0] = 48;
+  self.hit_h[0] = 11;
+  self.speed = speed;
+  self.angle = 512;
+}
+
 int32_t& tank_turret(GameObject& e) { return e.part_angle[0]; }
 }  // namespace
 
@@ -130,11 +138,7 @@ void step_ground_tank(PlayWorld&, GameObject& self) {
   spawn_gate[4] = 8;
   switch (self.state) {
     case 1:
-      start_setpiece(self, 15, 99);
-      self.hit_w[0] = 48;
-      self.hit_h[0] = 11;
-      self.speed = 8;
-      self.angle = 512;
+      start_ground_vehicle(self, 8);
       set_part(self, 0, 0, 512, {0, px(frames::tank_turret_dy)});
       break;
     case 2: {
@@ -161,11 +165,7 @@ void step_transporter(PlayWorld&, GameObject& self) {
   spawn_gate[4] = 8;
   switch (self.state) {
     case 1:
-      start_setpiece(self, 15, 99);
-      self.hit_w[0] = 48;
-      self.hit_h[0] = 11;
-      self.speed = 28;
-      self.angle = 512;
+      start_ground_vehicle(self, 28);
       self.work_e = 0;
       break;
     case 2:
@@ -218,19 +218,6 @@ void fly_missile(GameObject& self) {
   self.state = 0;
 }
 
-// Shot down while the boss still stands, the bursting variant throws its
-// spread from where it was hit.
-void missile_spread(const GameObject& self) {
-  struct Spoke {
-    int16_t turn, base;
-  };
-  static constexpr Spoke hard_spread[] = {{-240, 1800}, {-120, 1200}, {0, 1800}, {120, 1200}, {240, 1800}};
-  static constexpr Spoke spread[] = {{-240, 1200}, {-80, 1200}, {80, 1200}, {240, 1200}};
-  const std::span<const Spoke> spokes = hard_plus() ? std::span<const Spoke>(hard_spread) : std::span<const Spoke>(spread);
-  for (const Spoke& s : spokes)
-    fire_bullet({.kind = 1, .angle = wrap_angle(self.angle + s.turn), .base = s.base, .x = self.x, .y = self.y});
-}
-
 }  // namespace
 
 void step_missile(PlayWorld&, GameObject& self) {
@@ -240,7 +227,9 @@ void step_missile(PlayWorld&, GameObject& self) {
       if (setpiece_live(self)) fly_missile(self);
       break;
     case 3:
-      if (self.state_timer == 0 && bursting(self) && boss_phase > 0 && boss_timer > 0) missile_spread(self);
+      // Shot down while the boss still stands, the bursting variant throws
+      // its spread from where it was hit.
+      if (self.state_timer == 0 && bursting(self) && boss_phase > 0 && boss_timer > 0) throw_warhead_spread(self.angle, self.x, self.y);
       small_blast(self);
       break;
     default: break;
