@@ -166,33 +166,6 @@ TEST(Catalogue, SpriteRectFindsTheFixedRectangles) {
   }
 }
 
-namespace {
-
-// Relative luminance (as used for text contrast) of a 0xAARRGGBB pixel.
-double luminance(uint32_t p) {
-  auto lin = [](uint32_t c) {
-    const double v = c / 255.0;
-    return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * lin((p >> 16) & 255) + 0.7152 * lin((p >> 8) & 255) + 0.0722 * lin(p & 255);
-}
-
-// The share of a picture's solid pixels at or above a luminance.
-double bright_share(int picture, double at_least) {
-  PictureView v;
-  if (!find_picture(picture, &v)) return 0;
-  int solid = 0, bright = 0;
-  for (int y = 0; y < v.h; ++y)
-    for (int x = 0; x < v.w; ++x) {
-      const uint32_t p = v.origin[y * v.stride + x];
-      if (!(p & solid_alpha)) continue;
-      ++solid;
-      if (luminance(p) >= at_least) ++bright;
-    }
-  return solid ? static_cast<double>(bright) / solid : 0;
-}
-
-}  // namespace
 
 TEST(Catalogue, CommonEnemyRowsHoldNoPlaceholder) {
   int cells = 0;

@@ -45,24 +45,7 @@ class CommonKinds : public ::testing::Test {
   }
   // A quiet stage with the craft parked far to the left, where no enemy
   // reaches it and safe bullets are never refused for being too close.
-  static void start_stage(int32_t stage, int32_t level = 1) {
-    fresh_run(stage);
-    difficulty = level;
-    empty_list(enemy_list);
-    empty_list(enemy_bullet_list);
-    empty_list(effect_list);
-    reset_enemy_counts();
-    boss_phase = 10;
-    boss_timer = 5000;
-    spawn_scroll = 1000;
-    midboss_done = 0;
-    midboss_seen = 0;
-    player.x = -250 * px;
-    player.y = 0;
-    invuln_timer = death_timer = 0;
-    respawn_guard = 0;
-    dyn_rank = 0;
-  }
+  static void start_stage(int32_t stage, int32_t level = 1) { quiet_enemy_stage(stage, level, -250); }
   // Frames of the enemy updater alone; bullets stay where they were fired.
   static void run(int frames) {
     for (int i = 0; i < frames; ++i) update_enemies();

@@ -5,7 +5,6 @@
 // pictures every one of them selects.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -62,22 +61,11 @@ class StageKinds : public ::testing::Test {
     difficulty = 1;
     glow_level = 0;
   }
-  // A quiet stage with the craft parked far to the left.
+  // A quiet stage with the craft parked far to the left, the boss present.
   static void start_stage(int32_t stage, int32_t level = 1) {
-    fresh_run(stage);
-    difficulty = level;
-    empty_list(enemy_list);
-    empty_list(enemy_bullet_list);
-    empty_list(effect_list);
+    quiet_enemy_stage(stage, level, -280);
     empty_list(setpiece_list);
-    reset_enemy_counts();
     boss_phase = 9;
-    boss_timer = 5000;
-    player.x = -280 * px;
-    player.y = 0;
-    invuln_timer = death_timer = 0;
-    respawn_guard = 0;
-    dyn_rank = 0;
     glow_level = 0;
   }
   static void run(int frames) {
@@ -498,15 +486,6 @@ const SpriteRun* run_of(int stage, int entry) {
   return nullptr;
 }
 
-// Relative luminance of a 0xAARRGGBB pixel.
-double luminance(uint32_t p) {
-  auto lin = [](uint32_t c) {
-    const double v = c / 255.0;
-    return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * lin((p >> 16) & 255) + 0.7152 * lin((p >> 8) & 255) + 0.0722 * lin(p & 255);
-}
-
 TEST(Stage347Pictures, EveryFrameTheKindsSelectIsPaintedAndDarkerThanEnemyFire) {
   for (const Picture& p : selected_pictures) {
     const std::string sheet_name = "teki" + std::to_string(p.stage) + ".bmp";
@@ -522,18 +501,8 @@ TEST(Stage347Pictures, EveryFrameTheKindsSelectIsPaintedAndDarkerThanEnemyFire) 
       for (int i = 0; i < run->count; ++i)
         if (run_entry(*run, i) == p.kind * 16 + frame) rc = run_rect(*run, i);
       const int cut = cut_picture(sheet, rc.x, rc.y, rc.w, rc.h);
-      PictureView v;
-      ASSERT_TRUE(find_picture(cut, &v));
-      int solid = 0, bright = 0;
-      for (int y = 0; y < v.h; ++y)
-        for (int x = 0; x < v.w; ++x) {
-          const uint32_t px_ = v.origin[y * v.stride + x];
-          if (!(px_ & solid_alpha)) continue;
-          ++solid;
-          bright += luminance(px_) >= 0.8;
-        }
-      EXPECT_GT(solid, 0);
-      EXPECT_LT(bright, solid / 100 + 1) << "a glint at most";
+      EXPECT_GT(bright_share(cut, 0.0), 0.0) << "painted, not all magenta";
+      EXPECT_LT(bright_share(cut, 0.8), 0.01) << "a glint at most";
       delete_picture(cut);
     }
     delete_picture(sheet);

@@ -109,15 +109,8 @@ TEST(Stage347Preview, DISABLED_OwnKindsOverStages347) {
   const char* level_names[4] = {"easy", "normal", "hard", "insane"};
   for (int stage : {3, 4, 7})
     for (int level : {1, 3}) {
-      headless_clear_keys();
-      current_stage = stage;
-      difficulty = level;
-      play_kind = PlayKind::StageSelect;
-      select_power = 8;
-      select_shield = 0;
-      run_start();
-      ASSERT_TRUE(stage_start());
-      stage_frame = 170;  // past the START screen
+      start_preview_stage(stage, level);
+      if (HasFatalFailure()) return;
       invincible_craft = true;
       GameObject* body = nullptr;
       if (stage == 3) {

@@ -1,5 +1,6 @@
 #include "test_support.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -8,6 +9,10 @@
 
 #include "app/main_loop.h"
 #include "core/game_state.h"
+#include "core/stage_state.h"
+#include "enemies/enemies.h"
+#include "frontend/title.h"
+#include "platform/picture_store.h"
 #include "platform/platform.h"
 #include "play/player.h"
 
@@ -42,6 +47,63 @@ void fresh_run(int stage) {
   stage_over = 0;
   clear_timer = 0;
   stage_frame = 0;
+}
+
+void quiet_enemy_stage(int stage, int level, int craft_x_px) {
+  fresh_run(stage);
+  difficulty = level;
+  empty_list(enemy_list);
+  empty_list(enemy_bullet_list);
+  empty_list(effect_list);
+  reset_enemy_counts();
+  boss_phase = 10;
+  boss_timer = 5000;
+  spawn_scroll = 1000;
+  midboss_done = 0;
+  midboss_seen = 0;
+  player.x = craft_x_px * 1024;
+  player.y = 0;
+  invuln_timer = death_timer = 0;
+  respawn_guard = 0;
+  dyn_rank = 0;
+}
+
+void start_preview_stage(int stage, int level) {
+  headless_clear_keys();
+  current_stage = stage;
+  difficulty = level;
+  play_kind = PlayKind::StageSelect;
+  select_power = 8;
+  select_shield = 0;
+  run_start();
+  ASSERT_TRUE(stage_start());
+  stage_frame = 170;  // past the START screen
+}
+
+namespace {
+
+double luminance(uint32_t p) {
+  auto lin = [](uint32_t c) {
+    const double v = c / 255.0;
+    return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * lin((p >> 16) & 255) + 0.7152 * lin((p >> 8) & 255) + 0.0722 * lin(p & 255);
+}
+
+}  // namespace
+
+double bright_share(int picture, double at_least) {
+  PictureView v;
+  if (!find_picture(picture, &v)) return 0;
+  int solid = 0, bright = 0;
+  for (int y = 0; y < v.h; ++y)
+    for (int x = 0; x < v.w; ++x) {
+      const uint32_t p = v.origin[y * v.stride + x];
+      if (!(p & solid_alpha)) continue;
+      ++solid;
+      if (luminance(p) >= at_least) ++bright;
+    }
+  return solid ? static_cast<double>(bright) / solid : 0;
 }
 
 std::string scratch_folder(const std::string& name) {
