@@ -45,3 +45,17 @@ void step_beam_drone(PlayWorld& world, GameObject& self);     // kind 20
 void step_drone_beam(PlayWorld& world, GameObject& self);     // kind 21
 void step_beam_impact(PlayWorld& world, GameObject& self);    // kind 22
 void step_gunship_seed(PlayWorld& world, GameObject& self);   // kind 23
+
+// ---------------------------------------------------------------- stage 3
+// The land ship (stage3_boss.cpp).
+void step_land_ship(PlayWorld& world, GameObject& self);         // kind 1
+void step_hull_core(PlayWorld& world, GameObject& self);         // kind 2
+void step_main_turret(PlayWorld& world, GameObject& self);       // kind 3
+void step_triple_hatch_gun(PlayWorld& world, GameObject& self);  // kind 4
+void step_sweeping_gun(PlayWorld& world, GameObject& self);      // kind 5
+// The desert (stage3_setpieces.cpp).
+void step_breakable_wall(PlayWorld& world, GameObject& self);  // kind 21, rear list
+void step_debris(PlayWorld& world, GameObject& self);          // kind 22, rear list
+void step_ground_tank(PlayWorld& world, GameObject& self);     // kind 23
+void step_transporter(PlayWorld& world, GameObject& self);     // kind 24
+void step_missile(PlayWorld& world, GameObject& self);         // kind 25

@@ -2,6 +2,7 @@
 #include "bosses/setpiece_kit.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "core/audio.h"
 #include "core/game_state.h"
@@ -44,6 +45,26 @@ bool ride_on_body(GameObject& part) {
   part.x = body->x + part.work_a;
   part.y = body->y + part.work_b;
   return true;
+}
+
+void start_part_with(GameObject& self, const PartStats& stats) {
+  self.state = 2;
+  self.delay = self.state_timer = self.counter = self.work_c = 0;
+  self.vx = self.vy = 0;
+  self.drop = self.frame = self.tick = 0;
+  self.speed = 9;  // parts never move by it
+  std::fill(std::begin(self.work_i), std::end(self.work_i), 0);
+  self.hp = self.work_d = stats.hp;
+  self.scale = stats.scale;
+  self.score = stats.score;
+  self.multiplier = stats.multiplier;
+  for (int i = 0; i < 3; ++i) {
+    const PartShape& s = stats.shapes[i];
+    self.hit_w[i] = s.half_w;
+    self.hit_h[i] = s.half_h;
+    self.hit_along[i] = s.dx;
+    self.hit_across[i] = s.dy;
+  }
 }
 
 int32_t live_part_count(const GameObject& body) {

@@ -68,6 +68,21 @@ inline int32_t live_parts(const GameObject& body) {
   return n > 0 ? n : 1;
 }
 
+// A part's first update: state 2, counters, work words and sub-sprite
+// frames cleared, then its own hit points (also its starting hit points in
+// work_d), hit class, reward and up to three hit shapes.
+struct PartShape {
+  int16_t half_w, half_h, dx, dy;  // px; equal halves make a circle
+};
+struct PartStats {
+  int32_t hp;
+  int16_t scale;
+  int32_t score;
+  int16_t multiplier;
+  PartShape shapes[3];
+};
+void start_part_with(GameObject& self, const PartStats& stats);
+
 // True once the slot of a watched part reads 0 or below.
 inline bool part_lost(const GameObject& body, int32_t slot) { return part_alive(body, slot) <= 0; }
 

@@ -27,6 +27,13 @@ constexpr SetpieceCell cell(SetpieceStep step, int16_t margin_px = 120) { return
 
 struct KindRow {
   SetpieceCell in_stage[7];
+  // The same row with one stage's cell replaced: each stage's cast fills its
+  // own column.
+  constexpr KindRow with(int stage, SetpieceCell c) const {
+    KindRow r = *this;
+    r.in_stage[stage - 1] = c;
+    return r;
+  }
 };
 constexpr KindRow nowhere{{none, none, none, none, none, none, none}};
 constexpr KindRow everywhere(SetpieceStep step) {
@@ -46,11 +53,11 @@ constexpr SetpieceCell stage1_bobbing_armour = cell(step_bobbing_armour, never);
 const KindRow dispatch[setpiece_kind_count] = {
     /* 0 */ nowhere,
     // Kinds 1 to 10: each stage boss's body, core and parts.
-    /* 1 body */ boss_row(cell(step_robot_body, never), cell(step_walker_body, never)),
-    /* 2 core */ boss_row(cell(step_robot_core, never), cell(step_walker_core, never)),
-    /* 3 */ boss_row(cell(step_robot_armour, never), cell(step_walker_leg, never)),
-    /* 4 */ boss_row(stage1_bobbing_armour, cell(step_walker_leg, never)),
-    /* 5 */ boss_row(stage1_bobbing_armour, cell(step_long_arm, never)),
+    /* 1 body */ boss_row(cell(step_robot_body, never), cell(step_walker_body, never)).with(3, cell(step_land_ship, never)),
+    /* 2 core */ boss_row(cell(step_robot_core, never), cell(step_walker_core, never)).with(3, cell(step_hull_core, never)),
+    /* 3 */ boss_row(cell(step_robot_armour, never), cell(step_walker_leg, never)).with(3, cell(step_main_turret, never)),
+    /* 4 */ boss_row(stage1_bobbing_armour, cell(step_walker_leg, never)).with(3, cell(step_triple_hatch_gun, never)),
+    /* 5 */ boss_row(stage1_bobbing_armour, cell(step_long_arm, never)).with(3, cell(step_sweeping_gun, never)),
     /* 6 */
     {{cell(step_flamethrower, never), cell(step_shell_gun, never), {nullptr, never}, cell(conventions, never),
       cell(conventions, never), cell(conventions, never), cell(conventions, never)}},
@@ -84,16 +91,16 @@ const KindRow dispatch[setpiece_kind_count] = {
     /* 19 */ {{none, cell(step_beam_segment), none, none, none, none, none}},
     /* 20 */ {{none, cell(step_beam_drone), none, none, none, none, none}},
     /* 21 */
-    {{none, cell(step_drone_beam), cell(conventions, 1200), cell(conventions), cell(conventions, 240), none, none}},
+    {{none, cell(step_drone_beam), cell(step_breakable_wall, 1200), cell(conventions), cell(conventions, 240), none, none}},
     /* 22 */
-    {{none, cell(step_beam_impact), cell(conventions), cell(conventions), cell(conventions), none, cell(conventions)}},
+    {{none, cell(step_beam_impact), cell(step_debris), cell(conventions), cell(conventions), none, cell(conventions)}},
     // Stage 6 uses stage 5's scenery crawler.
     /* 23 */
-    {{none, cell(step_gunship_seed), cell(conventions), cell(conventions), cell(conventions), cell(conventions),
+    {{none, cell(step_gunship_seed), cell(step_ground_tank), cell(conventions), cell(conventions), cell(conventions),
       cell(conventions)}},
     /* 24 */
-    {{none, none, cell(conventions), cell(conventions), cell(conventions), none, cell(conventions)}},
-    /* 25 */ {{none, none, cell(conventions, 360), cell(conventions), none, none, cell(conventions)}},
+    {{none, none, cell(step_transporter), cell(conventions), cell(conventions), none, cell(conventions)}},
+    /* 25 */ {{none, none, cell(step_missile, 360), cell(conventions), none, none, cell(conventions)}},
     /* 26 */ {{none, none, none, cell(conventions, never), none, none, cell(conventions)}},
     /* 27 */ {{none, none, none, cell(conventions), none, none, none}},
     /* 28 */ nowhere,

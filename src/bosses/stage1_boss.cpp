@@ -27,30 +27,22 @@ namespace {
 
 // ---------------------------------------------------------------- the parts
 
-struct Shape {
-  int16_t half_w, half_h, dx, dy;  // px; equal halves make a circle
-};
-
 struct PartSpec {
   int16_t slot, kind;
   int16_t dx_px, dy_px;  // offset from the body
   int16_t alive;         // initial slot value: 1 for the parts the robot watches
-  int32_t hp;
-  int16_t scale;
-  int32_t score;
-  int16_t multiplier;
-  Shape shapes[3];
+  PartStats stats;
 };
 
 // The robot's parts in the order it builds them (the order they are drawn).
 constexpr PartSpec robot_parts[] = {
-    {0, 4, 83, 6, 0, 14000, 98, 0, 1, {{48, 48, 0, 0}}},
-    {1, 5, 92, 50, 0, 14000, 98, 0, 1, {{48, 48, 0, 0}}},
-    {2, 6, -33, 4, 1, 11200, 100, -11200, 8, {{105, 10, 0, -3}}},
-    {3, 7, -12, -46, 0, 14000, 98, 0, 1, {{48, 48, 0, 0}}},
-    {4, 2, 70, -41, 1, 14000, 100, 0, 1, {{52, 52, -2, 4}, {10, 60, 33, -7}, {34, 34, 38, 80}}},
-    {5, 3, 27, 7, 0, 14000, 98, 0, 1, {{48, 48, 0, 0}}},
-    {6, 8, 70, -41, 0, 14000, 98, 0, 1, {{48, 48, 0, 0}}},
+    {0, 4, 83, 6, 0, {14000, 98, 0, 1, {{48, 48, 0, 0}}}},
+    {1, 5, 92, 50, 0, {14000, 98, 0, 1, {{48, 48, 0, 0}}}},
+    {2, 6, -33, 4, 1, {11200, 100, -11200, 8, {{105, 10, 0, -3}}}},
+    {3, 7, -12, -46, 0, {14000, 98, 0, 1, {{48, 48, 0, 0}}}},
+    {4, 2, 70, -41, 1, {14000, 100, 0, 1, {{52, 52, -2, 4}, {10, 60, 33, -7}, {34, 34, 38, 80}}}},
+    {5, 3, 27, 7, 0, {14000, 98, 0, 1, {{48, 48, 0, 0}}}},
+    {6, 8, 70, -41, 0, {14000, 98, 0, 1, {{48, 48, 0, 0}}}},
 };
 
 constexpr int32_t flamethrower_slot = 2;
@@ -80,26 +72,7 @@ void show_sub_sprite(GameObject& self, int i, const SubSprite& s) {
 }
 
 // A part's first update: the common defaults, then its row of the table.
-void start_part(GameObject& self) {
-  const PartSpec& spec = spec_of(self.kind);
-  self.state = 2;
-  self.delay = self.state_timer = self.counter = self.work_c = 0;
-  self.vx = self.vy = 0;
-  self.drop = self.frame = self.tick = 0;
-  self.speed = 9;  // parts never move by it
-  std::fill(std::begin(self.work_i), std::end(self.work_i), 0);
-  self.hp = self.work_d = spec.hp;
-  self.scale = spec.scale;
-  self.score = spec.score;
-  self.multiplier = spec.multiplier;
-  for (int i = 0; i < 3; ++i) {
-    const Shape& s = spec.shapes[i];
-    self.hit_w[i] = s.half_w;
-    self.hit_h[i] = s.half_h;
-    self.hit_along[i] = s.dx;
-    self.hit_across[i] = s.dy;
-  }
-}
+void start_part(GameObject& self) { start_part_with(self, spec_of(self.kind).stats); }
 
 // What every part does outside its own work: its first update, the part
 // blast once destroyed, and on a live frame riding on the body and counting

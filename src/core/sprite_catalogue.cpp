@@ -89,7 +89,7 @@ const SheetInfo sheet_infos[] = {
     {"teki7.bmp", 1024, 1056, Painter::Art},
     {"boss1.bmp", 800, 768, Painter::Art},
     {"boss2.bmp", 1024, 1664, Painter::Art},
-    {"boss3.bmp", 1024, 1728, Painter::Placeholder},
+    {"boss3.bmp", 800, 424, Painter::Art},
     {"boss4.bmp", 1024, 1728, Painter::Placeholder},
     {"boss5.bmp", 1024, 1728, Painter::Placeholder},
     {"boss6.bmp", 1024, 1728, Painter::Placeholder},
@@ -524,7 +524,26 @@ const SpriteRun sprite_runs[] = {
          "land ship's launch bay: closed, doors moving, open"),
     line(T::Enemies, row(22), 4, "teki3.bmp", 96, 96, 64, 24, 64, 0, G::Stage3, C::Painted,
          "missile drone, plain 0-1 and bursting 2-3"),
-    SET_PIECE_PLACEHOLDERS(3),
+    // Stage 3's set pieces (boss3.bmp). The land ship's pictures are centred
+    // on their parts' positions and sized to their hit shapes; sub-sprites
+    // from frame 8. The walls and debris are drawn from their top-left corner.
+    one(T::Bosses, row(1), "boss3.bmp", 0, 0, 336, 352, G::Stage3, C::Painted, "land ship: chassis, tracks, stacks"),
+    one(T::Bosses, row(2), "boss3.bmp", 336, 0, 272, 296, G::Stage3, C::Painted, "land ship: hull and bridge"),
+    one(T::Bosses, row(3), "boss3.bmp", 608, 0, 144, 144, G::Stage3, C::Painted, "land ship: main turret"),
+    one(T::Bosses, row(4), "boss3.bmp", 608, 144, 96, 96, G::Stage3, C::Painted, "land ship: triple hatch gun"),
+    line(T::Bosses, row(4, 8), 4, "boss3.bmp", 704, 144, 16, 20, 16, 0, G::Stage3, C::Painted,
+         "triple hatch gun: hatch, closed to open"),
+    one(T::Bosses, row(5), "boss3.bmp", 608, 240, 96, 96, G::Stage3, C::Painted, "land ship: sweeping gun"),
+    line(T::Bosses, row(5, 8), 4, "boss3.bmp", 704, 176, 24, 16, 24, 0, G::Stage3, C::Painted,
+         "sweeping gun: hatch, closed to open"),
+    line(T::Bosses, row(21), 6, "boss3.bmp", 0, 352, 36, 36, 36, 0, G::Stage3, C::Painted, "breakable wall blocks"),
+    line(T::Bosses, row(22), 4, "boss3.bmp", 216, 352, 32, 32, 32, 0, G::Stage3, C::Painted, "wall debris, tumbling"),
+    one(T::Bosses, row(23), "boss3.bmp", 344, 352, 96, 24, G::Stage3, C::Painted, "ground tank"),
+    one(T::Bosses, row(23, 8), "boss3.bmp", 440, 352, 48, 16, G::Stage3, C::Painted, "ground tank: turret"),
+    line(T::Bosses, row(24), 4, "boss3.bmp", 0, 392, 96, 28, 96, 0, G::Stage3, C::Painted,
+         "transporter, wheels turning"),
+    line(T::Bosses, row(25), 8, "boss3.bmp", 384, 392, 32, 12, 32, 0, G::Stage3, C::Painted,
+         "missile, plain 0-3 and bursting 4-7"),
 
     // Stage 4's own enemies (teki4.bmp).
     line(T::Enemies, row(20), 2, "teki4.bmp", 0, 0, 48, 24, 48, 0, G::Stage4, C::Painted, "climbing rocket"),

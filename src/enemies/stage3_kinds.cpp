@@ -177,20 +177,22 @@ void fly_drone(GameObject& e) {
 // Shot, rammed, timed out or caught in the boss's fall: the bursting drone
 // throws its spread as it goes, from where it is.
 void burst_drone(GameObject& e) {
-  if (e.state_timer == 0 && bursting(e)) {
-    struct Spoke {
-      int32_t turn, base;
-    };
-    static constexpr Spoke hard_spread[] = {{-240, 1800}, {-120, 1200}, {0, 1800}, {120, 1200}, {240, 1800}};
-    static constexpr Spoke spread[] = {{-240, 1200}, {-80, 1200}, {80, 1200}, {240, 1200}};
-    const std::span<const Spoke> spokes = hard_plus() ? std::span<const Spoke>(hard_spread) : std::span<const Spoke>(spread);
-    for (const Spoke& s : spokes)
-      fire_bullet({.kind = 1, .angle = e.angle + s.turn, .base = s.base, .x = e.x, .y = e.y, .safe = false});
-  }
+  if (e.state_timer == 0 && bursting(e)) throw_warhead_spread(e.angle, e.x, e.y);
   small_blast(e);
 }
 
 }  // namespace
+
+void throw_warhead_spread(int32_t heading, int32_t x, int32_t y) {
+  struct Spoke {
+    int32_t turn, base;
+  };
+  static constexpr Spoke hard_spread[] = {{-240, 1800}, {-120, 1200}, {0, 1800}, {120, 1200}, {240, 1800}};
+  static constexpr Spoke spread[] = {{-240, 1200}, {-80, 1200}, {80, 1200}, {240, 1200}};
+  const std::span<const Spoke> spokes = hard_plus() ? std::span<const Spoke>(hard_spread) : std::span<const Spoke>(spread);
+  for (const Spoke& s : spokes)
+    fire_bullet({.kind = 1, .angle = heading + s.turn, .base = s.base, .x = x, .y = y, .safe = false});
+}
 
 void step_desert_rocket(GameObject& self) { run_kind(self, start_rocket, fly_rocket, small_blast); }
 

@@ -7,11 +7,17 @@
 // this file too.
 #pragma once
 
+#include <cstdint>
+
 struct GameObject;
 
 void step_desert_rocket(GameObject& self);  // kind 20
 void step_ship_launcher(GameObject& self);  // kind 21, a part of the land ship
 void step_missile_drone(GameObject& self);  // kind 22
+
+// The bursting warhead's spread, thrown from (x, y) round a heading: by the
+// drone when it dies and by the missile (set piece 25) when it is shot down.
+void throw_warhead_spread(int32_t heading, int32_t x, int32_t y);
 
 namespace stage3_frames {
 
