@@ -117,8 +117,10 @@ void draw_results() {
   }
 
   if (boss_timer <= 0) {
+    // The stage counts as reached on the first results frame, as when the
+    // boss falls in time (the results never see a count of 200).
+    if (clear_timer == 201) seams.save_stage_reached(difficulty);
     ++clear_timer;
-    if (clear_timer == 200) seams.save_stage_reached(difficulty);
     draw_text(220, 225, "TIME OVER");
     return;
   }
