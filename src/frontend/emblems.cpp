@@ -17,8 +17,6 @@ int32_t emblem_column = 0;
 
 namespace {
 
-constexpr int cursor_sound = 7;
-constexpr int decide_sound = 14;
 // The announcement cannot be dismissed before this frame has passed, and
 // leaves by itself at the last.
 constexpr int32_t announcement_lock_frames = 19;
@@ -139,13 +137,13 @@ bool emblem_page_frame(const TitleInput& in) {
   const int dc = (in.right ? 1 : 0) - (in.left ? 1 : 0);
   if (in.up || in.down) {
     emblem_row = std::clamp(emblem_row + dr, 0, 3);
-    play_se(cursor_sound);
+    play_se(se_cursor);
   }
   if (in.left || in.right) {
     emblem_column = std::clamp(emblem_column + dc, 0, 3);
-    play_se(cursor_sound);
+    play_se(se_cursor);
   }
-  if (in.shot) play_se(decide_sound);
+  if (in.shot) play_se(se_decide);
   return in.shot;
 }
 

@@ -16,7 +16,6 @@ bool end_screen_saved = false;
 
 namespace {
 
-constexpr int cursor_sound = 7;
 constexpr int gameover_track = 10;
 // The scores stand alone for this long before anything can be chosen.
 constexpr int32_t prompt_after_frames = 160;
@@ -60,11 +59,11 @@ void run_end_screen() {
     const bool shot = pressed(in, input_shot, held_shot);
     if (pressed(in, input_up, held_up) && choice == choice_skip) {
       choice = choice_save;
-      play_se(cursor_sound);
+      play_se(se_cursor);
     }
     if (pressed(in, input_down, held_down) && choice == choice_save) {
       choice = choice_skip;
-      play_se(cursor_sound);
+      play_se(se_cursor);
     }
     if (shot) {
       if (choice == choice_save) {

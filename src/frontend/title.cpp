@@ -28,8 +28,6 @@ int32_t select_shield = 0;
 
 namespace {
 
-constexpr int cursor_sound = 7;
-constexpr int decide_sound = 14;
 // An untouched main menu plays the demonstration replay after this many frames.
 constexpr int32_t idle_frames_to_sample = 400;
 // The replay browser shows this many names at once.
@@ -53,18 +51,6 @@ constexpr MainItem main_items[6] = {{"START", MainAction::Run},        {"STAGE S
                                     {"REPLAY", MainAction::Replay},    {"EMBLEMS", MainAction::Emblems},
                                     {"CONFIG", MainAction::Config},    {"END", MainAction::End}};
 
-// Wrapping cursor over n rows with the cursor sound.
-void move_wrapping(const TitleInput& in, int32_t& cursor, int rows) {
-  if (in.up) {
-    cursor = (cursor + rows - 1) % rows;
-    play_se(cursor_sound);
-  }
-  if (in.down) {
-    cursor = (cursor + 1) % rows;
-    play_se(cursor_sound);
-  }
-}
-
 void to_main_menu() {
   title_state = title_main;
   title_cursor = 0;
@@ -83,9 +69,9 @@ bool main_menu_frame(const TitleInput& in) {
     load_replay(game_path("option/mihon.rpy"));
     return true;
   }
-  move_wrapping(in, title_cursor, 6);
+  move_cursor(in.up, in.down, 6);
   if (!in.shot) return false;
-  play_se(decide_sound);
+  play_se(se_decide);
   const auto to_level_selection = [](PlayKind kind) {
     current_stage = 1;
     play_kind = kind;
@@ -138,10 +124,10 @@ void draw_main_menu() {
 // ---------------------------------------------------------------- level selection
 
 void level_frame(const TitleInput& in) {
-  move_wrapping(in, title_cursor, 4);
+  move_cursor(in.up, in.down, 4);
   difficulty = title_cursor;
   if (!in.shot) return;
-  play_se(decide_sound);
+  play_se(se_decide);
   switch (play_kind) {
     case PlayKind::StageSelect: title_state = title_stage; break;
     case PlayKind::Replay:
@@ -180,14 +166,14 @@ int32_t wrapped(int32_t v, int step, int32_t lo, int32_t hi) {
 void stage_selection_frame(const TitleInput& in) {
   const int32_t stages = selectable_stages(difficulty);
   if (visit.chosen_stage >= stages) visit.chosen_stage = 0;
-  move_wrapping(in, title_cursor, 5);
+  move_cursor(in.up, in.down, 5);
   const int step = (in.right ? 1 : 0) - (in.left ? 1 : 0);
   switch (title_cursor) {
     case row_stage:
       if (in.left || in.right) {
         if (in.left) visit.chosen_stage = wrapped(visit.chosen_stage, -1, 0, stages - 1);
         if (in.right) visit.chosen_stage = wrapped(visit.chosen_stage, 1, 0, stages - 1);
-        play_se(cursor_sound);
+        play_se(se_cursor);
       }
       break;
     case row_rank: {
@@ -201,7 +187,7 @@ void stage_selection_frame(const TitleInput& in) {
     default: break;
   }
   if (!in.shot) return;
-  play_se(decide_sound);
+  play_se(se_decide);
   if (title_cursor == row_return) {
     to_main_menu();
     return;
@@ -233,15 +219,15 @@ void draw_stage_selection() {
 bool weapon_frame(const TitleInput& in) {
   visit.highlight += visit.highlight_step;
   if (visit.highlight <= 0 || visit.highlight >= 240) visit.highlight_step = -visit.highlight_step;
-  move_wrapping(in, title_cursor, 3);
+  move_cursor(in.up, in.down, 3);
   int16_t& weapon = loadout[title_cursor];
   if (in.left || in.right) {
     weapon = static_cast<int16_t>(wrapped(weapon, (in.right ? 1 : 0) - (in.left ? 1 : 0), 0, 3));
-    play_se(cursor_sound);
+    play_se(se_cursor);
   }
   // The gauge bar shows the loadout as it stands after this frame's change.
   compute_gauge();
-  if (in.shot) play_se(decide_sound);
+  if (in.shot) play_se(se_decide);
   return in.shot;
 }
 
@@ -266,13 +252,13 @@ bool replay_browser_frame(const TitleInput& in) {
   const int count = static_cast<int>(replay_names.size());
   if (count == 0) {
     if (in.shot) {
-      play_se(decide_sound);
+      play_se(se_decide);
       play_kind = PlayKind::Normal;
       to_main_menu();
     }
     return false;
   }
-  move_wrapping(in, title_cursor, count);
+  move_cursor(in.up, in.down, count);
   if (title_cursor > visit.replay_top + browser_lines - 1) visit.replay_top = title_cursor - (browser_lines - 1);
   if (title_cursor < visit.replay_top) visit.replay_top = title_cursor;
   if (!in.shot) return false;

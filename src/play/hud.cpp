@@ -139,7 +139,7 @@ void draw_results() {
   }
   draw_text(40, 36, "STAGE CLEARED");
   if (clear_timer >= 210) {
-    if (clear_timer == 210) play_se(7);
+    if (clear_timer == 210) play_se(se_cursor);
     draw_text(50, 72, "TIME BONUS");
     draw_number(seconds, 55, 102, 2);
     draw_text(125, 102, " *       = ");
