@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 
 #include "core/game_state.h"
 #include "core/input.h"
@@ -90,6 +91,10 @@ bool save_replay_to(const std::string& path) {
   // Whatever sits at the name must be a replay we may replace, never a FIFO
   // or a device the renaming would swallow.
   if (!regular_file_or_absent(path)) return false;
+  // A path asked for by name must lead into a folder that exists (the game's
+  // own saves make theirs first): a mistyped folder is an error to report.
+  const std::string folder = std::filesystem::path(path).parent_path().string();
+  if (!folder.empty() && !folder_exists(folder)) return false;
   return write_file_safely(path, replay_buffer, replay_size);
 }
 
