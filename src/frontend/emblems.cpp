@@ -108,12 +108,7 @@ void announce_emblems() {
   held_shot = 1;
   for (;;) {
     ++announcement_frames;
-    if (end_frame() == -1) break;
-    if (quit_requested) {
-      exit_requested = 1;
-      current_stage = 0;
-      break;
-    }
+    if (!end_frame_between_runs()) break;
     const bool shot = pressed(read_input(), input_shot, held_shot);
     if (announcement_frames <= announcement_lock_frames) {
       held_shot = 1;

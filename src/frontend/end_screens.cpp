@@ -44,12 +44,7 @@ void run_end_screen() {
   for (;;) {
     draw_scores();
     ++end_screen_frames;
-    if (end_frame() == -1) break;
-    if (quit_requested) {
-      exit_requested = 1;
-      current_stage = 0;
-      break;
-    }
+    if (!end_frame_between_runs()) break;
     if (end_screen_frames < prompt_after_frames) continue;
     if (play_kind != PlayKind::Normal) {
       if (end_screen_frames >= plain_screen_frames) break;
