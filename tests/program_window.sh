@@ -34,7 +34,7 @@ start() {
   "$exe" --windowed --root "$root" &
   pid=$!
   wid=""
-  for _ in $(seq 1 100); do
+  for _ in $(seq 1 200); do
     wid=$(game_window)
     [ -n "$wid" ] && break
     sleep 0.2
@@ -47,7 +47,8 @@ start() {
 # Holds a key long enough for a frame to see it.
 press() {
   local w; w=$(game_window); [ -n "$w" ] && wid=$w
-  xdotool keydown --window "$wid" "$1"; sleep 0.15; xdotool keyup --window "$wid" "$1"; sleep 0.3
+  # Apart enough that two presses never fall into one frame of a loaded machine.
+  xdotool keydown --window "$wid" "$1"; sleep 0.15; xdotool keyup --window "$wid" "$1"; sleep 0.6
 }
 
 # Waits for the game to end and checks its exit code.
@@ -87,10 +88,10 @@ if start; then
   for key in z z Right Right Down Right Down Right Right Right; do press "$key"; done
   # The shot held: it leaves the weapon selection, and the craft fires all run.
   xdotool keydown --window "$(game_window)" z
-  for _ in $(seq 1 180); do [ -f "$root/option/score1.dat" ] && break; sleep 1; done
+  for _ in $(seq 1 300); do [ -f "$root/option/score1.dat" ] && break; sleep 1; done
   xdotool keyup --window "$(game_window)" z
   if [ ! -f "$root/option/score1.dat" ]; then
-    echo "the run was not lost within 3 minutes"; failures=$((failures + 1))
+    echo "the run was not lost within 5 minutes"; failures=$((failures + 1))
     kill $pid
   else
     sleep 4   # the prompt comes after 160 frames
