@@ -36,10 +36,19 @@ expect 2 "--frames needs a whole number from 1" --frames 12x
 expect 2 "--root needs an existing folder" --root ""
 expect 2 "--root needs an existing folder" --root "$root/nowhere"
 expect 2 "--root needs an existing folder" --root "$root/plain"
+expect 2 "--music-volume needs a whole number from 0 to 100" --music-volume 101
+expect 2 "--sound-volume needs a whole number from 0 to 100" --sound-volume -1
 expect 2 "--invincible runs write no replay" --root "$root" --normal --invincible --record "$root/x.rpy"
 expect 1 "cannot write the replay" --root "$root" --normal --frames 5 --record "$root/nowhere/x.rpy"
 expect 1 "cannot write the replay" --root "$root" --normal --frames 5 --record "$root/fifo"
 expect 1 "cannot write the replay" --root "$root" --normal --frames 5 --record "$root"
+
+# The volumes and integer scaling are taken (they change nothing headless).
+if timeout 60 "$exe" --headless --root "$root" --music-volume 0 --sound-volume 100 --integer-scale --frames 5 >/dev/null 2>&1; then
+  echo "ok: volumes and integer scale accepted"
+else
+  fail "volumes and integer scale refused"
+fi
 
 # A screenshot folder that does not exist: the run goes on, told once.
 timeout 60 "$exe" --headless --root "$root" --stage 1 --frames 8 --screenshot-every 2 \

@@ -134,11 +134,11 @@ TEST_F(Config, TheFrameThatSwitchesScreensShowsTheNewOne) {
       {"CONFIG to KEY CONFIG", title_config, 0, title_key_config, 81, 64, 'K'},
       {"CONFIG to PAD CONFIG", title_config, 1, title_pad_config, 81, 64, 'P'},
       {"CONFIG to ROTATION", title_config, 2, title_rotation, 0, 0, 0},
-      {"CONFIG to the main menu", title_config, 3, title_main, 203, 239, 'C'},
+      {"CONFIG to the main menu", title_config, 3, title_main, 203, 239, 'S'},  // STAGE SELECT
       {"KEY CONFIG back to CONFIG", title_key_config, 8, title_config, 81, 64, 'C'},
       {"PAD CONFIG back to CONFIG", title_pad_config, 3, title_config, 81, 64, 'C'},
       {"ROTATION back to CONFIG", title_rotation, 1, title_config, 81, 64, 'C'},
-      {"the main menu to CONFIG", title_main, 1, title_config, 81, 64, 'C'},
+      {"the main menu to CONFIG", title_main, 4, title_config, 81, 64, 'C'},
   };
   for (const Case& c : cases) {
     clear_framebuffer();

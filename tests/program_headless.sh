@@ -16,7 +16,8 @@ check() {
 
 check "frame limit on the title" --frames 300
 
-printf '5 Z down\n8 Z up\n' > "$root/start.txt"
+# START, NORMAL, the weapons as they are: a run.
+printf '5 Z down\n6 Z up\n7 Z down\n8 Z up\n9 Z down\n10 Z up\n' > "$root/start.txt"
 check "frame limit during play" --input-script "$root/start.txt" --frames 600
 
 printf '10 ESCAPE down\n' > "$root/escape.txt"

@@ -34,7 +34,7 @@ start() {
   "$exe" --windowed --root "$root" &
   pid=$!
   wid=""
-  for _ in $(seq 1 100); do
+  for _ in $(seq 1 200); do
     wid=$(game_window)
     [ -n "$wid" ] && break
     sleep 0.2
@@ -47,7 +47,8 @@ start() {
 # Holds a key long enough for a frame to see it.
 press() {
   local w; w=$(game_window); [ -n "$w" ] && wid=$w
-  xdotool keydown --window "$wid" "$1"; sleep 0.15; xdotool keyup --window "$wid" "$1"; sleep 0.3
+  # Apart enough that two presses never fall into one frame of a loaded machine.
+  xdotool keydown --window "$wid" "$1"; sleep 0.15; xdotool keyup --window "$wid" "$1"; sleep 0.6
 }
 
 # Waits for the game to end and checks its exit code.
@@ -61,19 +62,66 @@ finish() {
 
 if start; then "$x_close" "$wid"; finish "close on the title"; fi
 if start; then press Escape; finish "Escape on the title"; fi
-# KEY CONFIG in a real window: CONFIG, KEY CONFIG, down twice to UP, press P;
-# Escape ends the program, which writes the bindings (UP is file 2).
+# KEY CONFIG in a real window: CONFIG (the fifth item), KEY CONFIG, down
+# twice to UP, press P; Escape ends the program, which writes the bindings
+# (UP is file 2).
 mkdir -p "$root/option"
 if start; then
-  for key in Down z z Down Down p Escape; do press "$key"; done
+  for key in Down Down Down Down z z Down Down p Escape; do press "$key"; done
   finish "KEY CONFIG rebinding"
   saved=$(tr -d '\r\n' < "$root/option/confKey2.dat" 2>/dev/null)
   if [ "$saved" = "25" ]; then echo "bindings saved: ok"; else echo "UP was saved as '$saved', not 25 (P)"; failures=$((failures + 1)); fi
 fi
+# START, NORMAL, the weapons as they are: a run.
 if start; then
-  press z
+  for key in z z z; do press "$key"; done
   sleep 3
   "$x_close" "$(game_window)"; finish "close during play"
+fi
+# A whole run through the menus: START, NORMAL, weapons 2/1/3, a run that
+# holds the shot and never dodges until its last life is lost, GAME OVER,
+# save YES. The replay then shows under REPLAY and plays back from the
+# browser (F12 takes a screenshot of it), and the same file plays back
+# headless to the score its name records.
+rm -rf "$root/option" "$root/replay" "$root/screenshots"
+if start; then
+  for key in z z Right Right Down Right Down Right Right Right; do press "$key"; done
+  # The shot held: it leaves the weapon selection, and the craft fires all run.
+  xdotool keydown --window "$(game_window)" z
+  for _ in $(seq 1 300); do [ -f "$root/option/score1.dat" ] && break; sleep 1; done
+  xdotool keyup --window "$(game_window)" z
+  if [ ! -f "$root/option/score1.dat" ]; then
+    echo "the run was not lost within 5 minutes"; failures=$((failures + 1))
+    kill $pid
+  else
+    sleep 4   # the prompt comes after 160 frames
+    for key in Up z; do press "$key"; done
+    saved=""
+    for _ in $(seq 1 20); do saved=$(ls "$root/replay/normal/" 2>/dev/null | head -1); [ -n "$saved" ] && break; sleep 0.5; done
+    case "$saved" in
+      normal_213_*.rpy) echo "replay saved as $saved: ok" ;;
+      *) echo "no replay of weapons 2/1/3 saved ('$saved')"; failures=$((failures + 1)) ;;
+    esac
+    sleep 1
+    # REPLAY, NORMAL, the first (only) name in the browser.
+    for key in Down Down z z z; do press "$key"; done
+    sleep 3
+    press F12
+    shot=""
+    for _ in $(seq 1 20); do shot=$(ls "$root/screenshots/" 2>/dev/null | head -1); [ -n "$shot" ] && break; sleep 0.5; done
+    case "$shot" in
+      korvane-*.png) echo "F12 screenshot $shot: ok" ;;
+      *) echo "no F12 screenshot"; failures=$((failures + 1)) ;;
+    esac
+    # A shot ends the playback; the title takes Escape.
+    for key in z Escape; do press "$key"; done
+    finish "the replay played back from the browser"
+    if [ -n "$saved" ]; then
+      want=$(echo "$saved" | sed -E 's/^normal_[0-9]{3}_0*([0-9]+)\.rpy$/\1/')
+      got=$("$exe" --headless --root "$root" --play-replay "$root/replay/normal/$saved" | sed -nE 's/.* score ([0-9]+) .*/\1/p')
+      if [ "$got" = "$want" ]; then echo "the replay plays back to its score $want: ok"; else echo "the replay played back to '$got', not $want"; failures=$((failures + 1)); fi
+    fi
+  fi
 fi
 "$exe" --windowed --root "$root" --frames 60; code=$?
 [ $code -eq 0 ] && echo "frame limit: ok" || { echo "frame limit: exit code $code"; failures=$((failures + 1)); }

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <vector>
 
 // Resets the play state the way a fresh stage 1 of a normal run has it.
 void fresh_run(int stage = 1);
@@ -33,3 +34,24 @@ std::string scratch_folder(const std::string& name);
 // (a blocked open, a loop that never ends), the test program stops with a
 // message naming it instead of hanging.
 void must_return_within(std::chrono::seconds limit, const std::string& what, const std::function<void()>& work);
+
+// A key going down or up for a screen's own frame loop: `frame` is the
+// first frame of the screen (counted from 1) whose logic sees it. The key
+// changes at the end of the frame before, as the keyboard changes between
+// frames, so the checks after a frame's end already see it.
+struct KeyEvent {
+  int64_t frame;
+  int key;
+  bool down;
+};
+// Runs screen() headless with the keys of the script; returns the frames it
+// ended. No key is left down afterwards.
+int64_t run_with_keys(std::vector<KeyEvent> script, const std::function<void()>& screen);
+
+// The pictures a screen shows on the chosen frames (counted from 1 over the
+// frames it ends), taken as they are flipped, while it runs on the keys.
+std::vector<std::vector<uint32_t>> pictures_of(std::vector<int64_t> frames, std::vector<KeyEvent> keys,
+                                               const std::function<void()>& screen);
+// Where tests write pictures for looking at: $KORVANE_PREVIEW_DIR, else
+// /tmp/korvane-preview (made when missing).
+std::string preview_folder();

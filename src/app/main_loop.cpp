@@ -254,8 +254,30 @@ void step_world() {
   smoke_block = static_cast<int16_t>(smoke_block > 2 ? smoke_block - 2 : 0);
 }
 
+// A live run whose window is minimised or has lost its focus stands still
+// and says so; nothing is stepped or recorded until the window comes back.
+// Headless runs and playbacks never hold.
+bool held_in_background() {
+  if (play_kind != PlayKind::Normal && play_kind != PlayKind::StageSelect) return false;
+  if (!window_held()) return false;
+  restore_last_picture();
+  draw_box(256, 216, 384, 264, make_colour(0, 0, 0));
+  draw_text(260, 228, "PAUSED");
+  return true;
+}
+
 bool frame_loop_pass() {
   if (stage_over) return false;
+  if (held_in_background()) {
+    if (end_frame() == -1) return false;
+    if (quit_requested) {
+      exit_requested = 1;
+      stage_over = 1;
+      current_stage = 0;
+      return false;
+    }
+    return true;
+  }
   nearest_distance = 640;
   if (respawn_guard > 0) --respawn_guard;
   bool frozen = false;
@@ -396,7 +418,9 @@ int program_main(int argc, char** argv) {
   options.headless = command_line.headless;
   options.fullscreen = fullscreen ? 1 : 0;
   options.root = command_line.root;
+  options.integer_scale = command_line.integer_scale;
   if (platform_init(options) != 0) return -1;
+  set_mixer_volumes(command_line.music_volume, command_line.sound_volume);
   // A direct run counts play frames itself; otherwise every frame counts.
   if (command_line.run == DirectRun::None) frames_left = command_line.frames;
   if (!command_line.input_script.empty()) {

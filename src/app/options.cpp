@@ -32,6 +32,9 @@ const char* usage_text() {
          "  --frames N              stop after N frames, N >= 1 (play frames when a run is started below);\n"
          "                          without it there is no limit\n"
          "  --input-script FILE     headless key presses: lines of FRAME KEY down|up\n"
+         "  --music-volume N        music volume 0..100 (default 100); not saved\n"
+         "  --sound-volume N        sound effect volume 0..100 (default 100); not saved\n"
+         "  --integer-scale         show whole multiples of 640 x 480 only (crisp pixels, black borders)\n"
          "\n"
          "Start a run straight away (then exit with a summary line):\n"
          "  --play-replay FILE      play a replay file from stage 1\n"
@@ -146,6 +149,12 @@ bool parse_command_line(int argc, char** argv, CommandLine& out) {
       if (!text(&out.screenshot_dir)) return false;
     } else if (!std::strcmp(a, "--checksum-every")) {
       if (!number(1, INT64_MAX, &out.checksum_every)) return false;
+    } else if (!std::strcmp(a, "--music-volume")) {
+      if (!small(0, 100, &out.music_volume)) return false;
+    } else if (!std::strcmp(a, "--sound-volume")) {
+      if (!small(0, 100, &out.sound_volume)) return false;
+    } else if (!std::strcmp(a, "--integer-scale")) {
+      out.integer_scale = true;
     } else if (!std::strcmp(a, "--log-spawns")) {
       out.log_spawns = true;
     } else if (!std::strcmp(a, "--stats")) {

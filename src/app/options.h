@@ -13,6 +13,9 @@ struct CommandLine {
   std::string root;          // folder with data/, option/ and replay/
   int64_t frames = -1;       // stop after this many frames (play frames in a direct run); -1 no limit
   std::string input_script;  // headless key presses by frame
+  int music_volume = 100;    // 0..100 % of the music
+  int sound_volume = 100;    // 0..100 % of the sound effects
+  bool integer_scale = false;  // whole multiples of 640 x 480 only
 
   // A run started straight away, as the title would start it.
   DirectRun run = DirectRun::None;

@@ -11,6 +11,10 @@ extern int32_t music_mode[4];
 extern int32_t music_current;
 extern int32_t music_track;
 
+// The effects every menu plays: a cursor move and a confirmation.
+constexpr int se_cursor = 7;
+constexpr int se_decide = 14;
+
 void load_sound_effects();
 void play_se(int index);
 void tick_se_timers();

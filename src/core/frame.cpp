@@ -25,3 +25,11 @@ int end_frame() {
   seams.frame_ended(++frames_ended);
   return 0;
 }
+
+bool end_frame_between_runs() {
+  if (end_frame() == -1) return false;
+  if (!quit_requested) return true;
+  exit_requested = 1;
+  current_stage = 0;
+  return false;
+}

@@ -122,12 +122,15 @@ int scan_key() {
   return 0;
 }
 
-void draw_key_name(int code, int x, int y) {
+const char* key_name(int code) {
   for (const KeyName& k : key_names)
-    if (k.code == code) {
-      draw_text(x, y, k.name);
-      return;
-    }
+    if (k.code == code) return k.name;
+  return "";
+}
+
+void draw_key_name(int code, int x, int y) {
+  const char* name = key_name(code);
+  if (name[0]) draw_text(x, y, name);
 }
 
 int key_code_from_name(const char* name) {

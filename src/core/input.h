@@ -26,6 +26,8 @@ int read_input();
 int read_pad();
 int scan_key();
 void draw_key_name(int code, int x, int y);
+// The name a key goes by on the screens ("Z", "ESCAPE", "UP"); "" for none.
+const char* key_name(int code);
 // The key code of a name of the key-name table ("Z", "ESCAPE", "UP"), or 0.
 int key_code_from_name(const char* name);
 // Menu edge test: true once per press of a bit.

@@ -28,6 +28,17 @@ void draw_text(int32_t x, int32_t y, const char* text) {
   }
 }
 
+void draw_small_text(int32_t x, int32_t y, const char* text, double scale) {
+  const double pitch = 20 * scale, half = 12 * scale;
+  for (int i = 0; text[i]; ++i) {
+    int c = static_cast<unsigned char>(text[i]);
+    if (c >= 'a' && c <= 'z') c -= 32;
+    if (c == ' ' || c > 127) continue;
+    draw_picture_rotated(static_cast<int>(x + pitch * i + half), static_cast<int>(y + half), scale, 0.0,
+                         font_glyphs[c & 127]);
+  }
+}
+
 void draw_number(int32_t value, int32_t x, int32_t y, int32_t width) {
   int digits = 1;
   for (int64_t p = 10; value >= p; p *= 10) ++digits;

@@ -12,22 +12,18 @@
 int32_t title_state = title_main;
 int32_t title_cursor = 0;
 
-namespace {
-
-constexpr int cursor_sound = 7;
-constexpr int decide_sound = 14;
-
-// Moves the cursor over n rows with wrapping and the cursor sound.
 void move_cursor(bool up, bool down, int rows) {
   if (up) {
     title_cursor = (title_cursor + rows - 1) % rows;
-    play_se(cursor_sound);
+    play_se(se_cursor);
   }
   if (down) {
     title_cursor = (title_cursor + 1) % rows;
-    play_se(cursor_sound);
+    play_se(se_cursor);
   }
 }
+
+namespace {
 
 void draw_rows(const char* heading, const char* const* rows, int count) {
   draw_text(81, 64, heading);
@@ -43,7 +39,7 @@ constexpr int key_row_role[7] = {bind_left, bind_right, bind_up, bind_down, bind
 void config_menu_frame(const TitleInput& in) {
   move_cursor(in.up, in.down, 4);
   if (in.shot) {
-    play_se(decide_sound);
+    play_se(se_decide);
     static const int32_t next[4] = {title_key_config, title_pad_config, title_rotation, title_main};
     title_state = next[title_cursor];
     title_cursor = title_state == title_rotation ? 1 : 0;
@@ -79,13 +75,13 @@ void key_config_frame(const TitleInput& in) {
   }
   if (in.shot) {
     if (title_cursor == 8) {
-      play_se(decide_sound);
+      play_se(se_decide);
       title_state = title_config;
       title_cursor = 0;
       return;
     }
     if (title_cursor == 7) {
-      play_se(decide_sound);
+      play_se(se_decide);
       default_key_bindings();
     }
   }
@@ -94,13 +90,13 @@ void key_config_frame(const TitleInput& in) {
 void pad_config_frame(const TitleInput& in) {
   move_cursor(in.up, in.down, 4);
   if (in.shot && title_cursor == 3) {
-    play_se(decide_sound);
+    play_se(se_decide);
     title_state = title_config;
     title_cursor = 0;
     return;
   }
   if (in.shot && title_cursor == 2) {
-    play_se(decide_sound);
+    play_se(se_decide);
     default_pad_bindings();
   } else if (title_cursor < 2 && in.pad_button > 0) {
     int32_t& mine = pad_bind[bind_shot + title_cursor];
@@ -114,14 +110,14 @@ void pad_config_frame(const TitleInput& in) {
 void rotation_frame(const TitleInput& in) {
   if (in.left) {
     rotation_option = 0;
-    play_se(cursor_sound);
+    play_se(se_cursor);
   }
   if (in.right) {
     rotation_option = 1;
-    play_se(cursor_sound);
+    play_se(se_cursor);
   }
   if (in.shot) {
-    play_se(decide_sound);
+    play_se(se_decide);
     save_rotation();
     title_state = title_config;
     title_cursor = 0;

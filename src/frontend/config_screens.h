@@ -35,6 +35,9 @@ struct TitleInput {
   int pad_button = 0;     // lowest pad button bit 4..11 held now, else 0
 };
 
+// Moves title_cursor over n rows, wrapping, with the cursor sound.
+void move_cursor(bool up, bool down, int rows);
+
 void config_menu_frame(const TitleInput& in);
 void key_config_frame(const TitleInput& in);
 void pad_config_frame(const TitleInput& in);

@@ -3,6 +3,7 @@
 // in option/rota.dat, the key and pad bindings in Option/.
 #include "frontend/records.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 #include <string>
@@ -27,7 +28,7 @@ uint8_t emblem_flag[4][4];
 namespace {
 
 std::string numbered(const char* folder, const char* stem, int d) {
-  return game_path(std::string(folder) + "/" + stem + std::to_string(d) + ".dat");
+  return save_path(std::string(folder) + "/" + stem + std::to_string(d) + ".dat");
 }
 
 // A settings file is one number; what follows it is never read.
@@ -45,21 +46,22 @@ bool read_value(const std::string& path, T* out) {
   return true;
 }
 
+// Safely: a crash while writing never leaves half a record, and a missing
+// folder is made rather than losing every record silently.
 void write_value(const std::string& path, int32_t v, bool line_end) {
-  FILE* f = open_regular_file_for_writing(path);
-  if (!f) return;
-  std::fprintf(f, line_end ? "%d\r\n" : "%d", v);
-  std::fclose(f);
+  char text[16];
+  const int n = std::snprintf(text, sizeof text, line_end ? "%d\r\n" : "%d", v);
+  write_file_safely(path, text, static_cast<size_t>(n));
 }
 
 // The bindings live in "Option". Where file names tell case apart, a
 // folder written "option" is the same folder on the platform the files
-// come from, so it serves when there is no "Option".
+// come from, so it serves when there is no "Option"; when neither exists
+// the one "option" folder is made for records and bindings alike.
 std::string binding_path(const char* stem, int i) {
   std::string name = std::string("/") + stem + std::to_string(i) + ".dat";
-  if (folder_exists(game_path("Option"))) return game_path("Option" + name);
-  if (folder_exists(game_path("option"))) return game_path("option" + name);
-  return game_path("Option" + name);
+  if (folder_exists(save_path("Option"))) return save_path("Option" + name);
+  return save_path("option" + name);
 }
 
 bool all_distinct(const int32_t* values, int count) {
@@ -113,7 +115,7 @@ void load_bindings() {
   if (!all_distinct(pad_bind + bind_shot, 2)) default_pad_bindings();
 }
 
-void load_rotation() { read_value(game_path("option/rota.dat"), &rotation_option); }
+void load_rotation() { read_value(save_path("option/rota.dat"), &rotation_option); }
 
 void save_hi_score(int d) {
   if (records_enabled()) write_value(numbered("option", "score", d), hi_score[d], false);
@@ -126,6 +128,26 @@ void save_stage_reached(int d) {
   write_value(numbered("option", "start", d), stage_reached[d], false);
 }
 
+namespace {
+
+// Sets the digit of weapon w (0 the thousands .. 3 the ones) of a record.
+int16_t with_weapon_digit(int16_t record, int w) {
+  int digits[4] = {record / 1000 % 10, record / 100 % 10, record / 10 % 10, record % 10};
+  digits[std::clamp(w, 0, 3)] = 1;
+  return static_cast<int16_t>(digits[0] * 1000 + digits[1] * 100 + digits[2] * 10 + digits[3]);
+}
+
+}  // namespace
+
+void record_clear(int d) {
+  clear_flag[d] = 1;
+  clear_main[d] = with_weapon_digit(clear_main[d], loadout[0]);
+  clear_sub[d] = with_weapon_digit(clear_sub[d], loadout[1]);
+  clear_charge[d] = with_weapon_digit(clear_charge[d], loadout[2]);
+  if (run_score >= difficulty_table[d].clear_score) clear_scored[d] = 1;
+  if (hit_count <= 5) clear_nodamage[d] = 1;
+}
+
 void save_clear_records(int d) {
   if (!records_enabled()) return;
   write_value(numbered("option", "clear", d), clear_flag[d], false);
@@ -136,7 +158,7 @@ void save_clear_records(int d) {
   write_value(numbered("option", "clearDm", d), clear_nodamage[d], false);
 }
 
-void save_rotation() { write_value(game_path("option/rota.dat"), rotation_option, false); }
+void save_rotation() { write_value(save_path("option/rota.dat"), rotation_option, false); }
 
 void save_bindings() {
   for (int i = 0; i < 7; ++i) write_value(binding_path("confKey", i), key_bind[key_file_role[i]], true);

@@ -22,6 +22,9 @@ void load_bindings();
 void load_rotation();
 void save_hi_score(int d);
 void save_stage_reached(int d);
+// A clear of a normal run on level d: the clear, the weapons it used, the
+// score and no-damage records as earned (not yet written).
+void record_clear(int d);
 void save_clear_records(int d);
 void save_rotation();
 void save_bindings();

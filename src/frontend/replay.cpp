@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 
 #include "core/game_state.h"
 #include "core/input.h"
@@ -62,10 +63,10 @@ int replay_frame_input() {
 
 int list_replays() {
   replay_names.clear();
-  const std::string folder = game_path(std::string("replay/") + level_name(difficulty));
+  const std::string folder = save_path(std::string("replay/") + level_name(difficulty));
   for (const std::string& name : list_files(folder, "*.rpy")) {
     if (static_cast<int>(replay_names.size()) >= max_replays) break;
-    if (name.size() < 4 || name.size() > 28 || !ends_with_rpy(name)) continue;
+    if (name.size() < 4 || static_cast<int>(name.size()) > max_replay_name || !ends_with_rpy(name)) continue;
     replay_names.push_back(name);
   }
   return static_cast<int>(replay_names.size());
@@ -90,28 +91,32 @@ bool save_replay_to(const std::string& path) {
   // Whatever sits at the name must be a replay we may replace, never a FIFO
   // or a device the renaming would swallow.
   if (!regular_file_or_absent(path)) return false;
-  // Written beside its final name and renamed into place, so a crash never
-  // leaves a cut-off replay.
-  const std::string temporary = path + ".part";
-  FILE* out = open_regular_file_for_writing(temporary);
-  if (!out) return false;
-  const bool written = std::fwrite(replay_buffer, 1, replay_size, out) == replay_size;
-  if (std::fclose(out) != 0 || !written) {
-    std::remove(temporary.c_str());
-    return false;
+  // A path asked for by name must lead into a folder that exists (the game's
+  // own saves make theirs first): a mistyped folder is an error to report.
+  const std::string folder = std::filesystem::path(path).parent_path().string();
+  if (!folder.empty() && !folder_exists(folder)) return false;
+  return write_file_safely(path, replay_buffer, replay_size);
+}
+
+std::string unused_replay_name(const std::string& folder, const std::string& name) {
+  if (!file_or_folder_exists(folder + "/" + name)) return name;
+  // The same level, weapons and score again: "_2", "_3", ... before the
+  // extension, so the earlier run is kept and the name still fits the
+  // browser's 28 characters.
+  const std::string stem = name.substr(0, name.size() - 4);
+  for (int n = 2;; ++n) {
+    const std::string candidate = stem + "_" + std::to_string(n) + ".rpy";
+    if (static_cast<int>(candidate.size()) > max_replay_name) return "";
+    if (!file_or_folder_exists(folder + "/" + candidate)) return candidate;
   }
-  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-    std::remove(temporary.c_str());
-    return false;
-  }
-  return true;
 }
 
 void save_replay() {
   if (!records_enabled()) return;
-  const std::string folder = game_path(std::string("replay/") + level_name(difficulty));
+  const std::string folder = save_path(std::string("replay/") + level_name(difficulty));
   if (!make_folders(folder)) return;
-  save_replay_to(folder + "/" + replay_file_name());
+  const std::string name = unused_replay_name(folder, replay_file_name());
+  if (!name.empty()) save_replay_to(folder + "/" + name);
 }
 
 void clear_replay_list() { replay_names.clear(); }

@@ -6,6 +6,8 @@
 #include <vector>
 
 constexpr int replay_size = 216000;
+// The longest file name the replay browser lists, extension included.
+constexpr int max_replay_name = 28;
 extern int8_t replay_buffer[replay_size];
 extern std::vector<std::string> replay_names;
 
@@ -26,3 +28,6 @@ std::string replay_file_name();
 // Writes the buffer to path (through a temporary file); false on failure.
 bool save_replay_to(const std::string& path);
 void clear_replay_list();
+// name, or when a file of that name is already in folder the first free
+// "stem_N.rpy" (N from 2) within max_replay_name characters; "" when none.
+std::string unused_replay_name(const std::string& folder, const std::string& name);

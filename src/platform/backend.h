@@ -24,6 +24,10 @@ class Backend {
   virtual void read_keys(uint8_t out[256]) = 0;
   virtual PadState read_pad() = 0;
   virtual void set_caption(const std::string& caption) = 0;
+  // The screenshot key was pressed since the last call.
+  virtual bool take_screenshot_request() { return false; }
+  // Minimised, or out of the focus it once had.
+  virtual bool window_held() const { return false; }
 };
 
 std::unique_ptr<Backend> make_sdl_backend();

@@ -59,6 +59,8 @@ class SdlBackend final : public Backend {
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) return -1;
     SDL_RenderSetLogicalSize(renderer_, screen_w, screen_h);
+    // Whole multiples only, centred, with black borders: crisp pixels.
+    if (options.integer_scale) SDL_RenderSetIntegerScale(renderer_, SDL_TRUE);
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, screen_w, screen_h);
     if (!texture_) return -1;
     if (fullscreen_) SDL_ShowCursor(SDL_DISABLE);
@@ -94,7 +96,9 @@ class SdlBackend final : public Backend {
         case SDL_QUIT: closed_ = true; break;
         case SDL_KEYDOWN:
           if (e.key.keysym.scancode == SDL_SCANCODE_F11 && !e.key.repeat) toggle_fullscreen();
+          if (e.key.keysym.scancode == SDL_SCANCODE_F12 && !e.key.repeat) screenshot_requested_ = true;
           break;
+        case SDL_WINDOWEVENT: note_window_event(e.window.event); break;
         case SDL_CONTROLLERDEVICEADDED:
         case SDL_JOYDEVICEADDED:
           if (!controller_ && !joystick_) open_first_pad();
@@ -175,12 +179,37 @@ class SdlBackend final : public Backend {
     return p;
   }
 
+  bool take_screenshot_request() override {
+    const bool asked = screenshot_requested_;
+    screenshot_requested_ = false;
+    return asked;
+  }
+
+  // A window that never had the focus (the window tests run without a
+  // window manager) is never held for the lack of it.
+  bool window_held() const override { return minimised_ || (had_focus_ && !focused_); }
+
   void set_caption(const std::string& caption) override {
     caption_ = caption;
     if (window_) SDL_SetWindowTitle(window_, caption_.c_str());
   }
 
  private:
+  void note_window_event(Uint8 event) {
+    switch (event) {
+      case SDL_WINDOWEVENT_FOCUS_GAINED:
+        had_focus_ = true;
+        focused_ = true;
+        break;
+      case SDL_WINDOWEVENT_FOCUS_LOST: focused_ = false; break;
+      case SDL_WINDOWEVENT_MINIMIZED: minimised_ = true; break;
+      case SDL_WINDOWEVENT_RESTORED:
+      case SDL_WINDOWEVENT_MAXIMIZED:
+      case SDL_WINDOWEVENT_SHOWN: minimised_ = false; break;
+      default: break;
+    }
+  }
+
   // The game paces itself at 17 ms a frame. A present that blocks until the
   // next vertical blank stacks on top of that: on a 60 Hz display every
   // frame would take two refreshes and the game would run at half speed.
@@ -253,6 +282,10 @@ class SdlBackend final : public Backend {
   std::string caption_ = "KORVANE";
   bool fullscreen_ = false;
   bool closed_ = false;
+  bool screenshot_requested_ = false;
+  bool had_focus_ = false;
+  bool focused_ = false;
+  bool minimised_ = false;
   bool vsync_ = true;
   int presents_ = 0;
   uint64_t blocked_ms_ = 0, interval_ms_ = 0, last_present_ = 0;

@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cerrno>
 #include <filesystem>
+#include <cstdlib>
 #include <system_error>
 
 #include "platform/platform.h"
@@ -110,4 +111,69 @@ bool regular_file_or_absent(const std::string& path) {
   const auto status = std::filesystem::status(path, ec);
   if (status.type() == std::filesystem::file_type::not_found) return true;
   return !ec && status.type() == std::filesystem::file_type::regular;
+}
+
+bool write_file_safely(const std::string& path, const void* bytes, size_t size) {
+  // The bytes go to a temporary file beside the final name and are renamed
+  // over it only once they are all on disk: a crash or a full disk leaves
+  // the old file whole, never half a record.
+  const std::filesystem::path target(path);
+  if (target.has_parent_path() && !make_folders(target.parent_path().string())) return false;
+  if (!regular_file_or_absent(path)) return false;
+  const std::string temporary = path + ".part";
+  FILE* out = open_regular_file_for_writing(temporary);
+  if (!out) return false;
+  bool ok = size == 0 || std::fwrite(bytes, 1, size, out) == size;
+  ok = std::fflush(out) == 0 && ok;
+  ok = ::fsync(::fileno(out)) == 0 && ok;
+  ok = std::fclose(out) == 0 && ok;
+  if (ok) ok = std::rename(temporary.c_str(), path.c_str()) == 0;
+  if (!ok) std::remove(temporary.c_str());
+  return ok;
+}
+
+namespace {
+
+std::string save_folder;  // empty: beside the program (the game's root)
+
+bool folder_writable(const std::string& folder) {
+  if (!folder_exists(folder)) return false;
+  // Only a file actually made proves it: a read-only mount may still pass
+  // access() for the owner.
+  const std::string probe = folder + "/.korvane-write-test";
+  const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0) return errno == EEXIST && ::access(probe.c_str(), W_OK) == 0;
+  ::close(fd);
+  ::unlink(probe.c_str());
+  return true;
+}
+
+}  // namespace
+
+std::string user_data_folder(const char* xdg_data_home, const char* home) {
+  if (xdg_data_home && xdg_data_home[0] == '/') return std::string(xdg_data_home) + "/korvane/";
+  if (home && home[0] == '/') return std::string(home) + "/.local/share/korvane/";
+  return "";
+}
+
+void choose_save_folder() {
+  save_folder.clear();
+  const std::string root = game_root();
+  // The player's files stay beside the program while that folder (and its
+  // option/ folder, when there is one) can be written.
+  const bool option_ok = !folder_exists(root + "option") || folder_writable(root + "option");
+  if (folder_writable(root.empty() ? "." : root) && option_ok) return;
+  const std::string user = user_data_folder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+  if (!user.empty() && make_folders(user)) save_folder = user;
+}
+
+std::string save_path(const std::string& relative) {
+  return save_folder.empty() ? game_path(relative) : save_folder + relative;
+}
+
+std::string save_root() { return save_folder.empty() ? game_root() : save_folder; }
+
+bool file_or_folder_exists(const std::string& path) {
+  struct stat st;
+  return ::lstat(path.c_str(), &st) == 0;
 }

@@ -1,12 +1,15 @@
 // Platform set-up and the calls that go to whichever back end runs.
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 #include <memory>
 
 #include "platform/backend.h"
 #include "platform/mixer.h"
 #include "platform/platform.h"
+#include "platform/screenshot_writer.h"
 
 namespace {
 
@@ -20,6 +23,8 @@ bool close_requested = false;
 // than a frame is down and up again before anyone reads the devices, yet
 // counts as down for the frame. Cleared as the next frame's messages come.
 uint8_t key_taps[256];
+// The last picture a window showed, for the frames held in the background.
+std::vector<uint32_t> last_picture;
 uint32_t pad_taps = 0;
 
 Backend& active() {
@@ -49,6 +54,7 @@ int platform_init(const PlatformOptions& options) {
   } else {
     root_folder = "./";
   }
+  choose_save_folder();
   close_requested = false;
   backend = o.headless ? make_headless_backend() : make_sdl_backend();
   backend->set_caption(pending_caption);
@@ -62,6 +68,8 @@ int platform_init(const PlatformOptions& options) {
 }
 
 void platform_end() {
+  finish_player_screenshots();
+  last_picture.clear();
   delete_all_sounds();
   delete_all_pictures();
   if (backend) backend->shutdown();
@@ -104,9 +112,22 @@ void present_screen() { active().present(); }
 
 void flip_screen() {
   Backend& b = active();
+  if (b.take_screenshot_request()) take_player_screenshot();
   b.present();
-  if (b.headless()) advance_silently(17);
+  if (b.headless()) {
+    advance_silently(17);
+  } else {
+    last_picture.assign(framebuffer(), framebuffer() + screen_w * screen_h);
+  }
   clear_framebuffer();
+}
+
+bool window_held() { return backend && backend->window_held(); }
+
+bool restore_last_picture() {
+  if (last_picture.size() != static_cast<size_t>(screen_w * screen_h)) return false;
+  std::copy(last_picture.begin(), last_picture.end(), framebuffer());
+  return true;
 }
 
 uint64_t clock_ms() { return active().now_ms(); }
@@ -116,7 +137,10 @@ void clear_close_request() { close_requested = false; }
 
 std::string game_root() { return root_folder.empty() ? std::string("./") : root_folder; }
 std::string game_path(const std::string& relative) { return game_root() + relative; }
-void set_game_root(const std::string& folder) { root_folder = with_slash(folder); }
+void set_game_root(const std::string& folder) {
+  root_folder = with_slash(folder);
+  choose_save_folder();
+}
 
 void read_keys(uint8_t out[256]) {
   active().read_keys(out);

@@ -24,6 +24,7 @@ struct PlatformOptions {
   bool headless = false;
   int fullscreen = -1;  // -1 ask at start-up, 0 windowed, 1 full screen
   std::string root;     // folder holding data/, option/, replay/; empty = beside the program
+  bool integer_scale = false;  // the window shows whole multiples of 640 x 480 only
 };
 
 // 0 on success, -1 when the machine cannot give us a screen.
@@ -83,6 +84,22 @@ bool regular_file_or_absent(const std::string& path);
 // Creates a folder and its parents; true when it exists afterwards.
 bool make_folders(const std::string& folder);
 bool folder_exists(const std::string& folder);
+// Anything at all at path (a file, a folder, a FIFO, a dangling link).
+bool file_or_folder_exists(const std::string& path);
+// Writes the bytes to a temporary file beside path and renames it into
+// place, creating the folders on the way; a failed write leaves any old file
+// whole. False on failure.
+bool write_file_safely(const std::string& path, const void* bytes, size_t size);
+
+// The player's files (records, settings, bindings, replays, screenshots)
+// live beside the program, or under the user's data folder when that cannot
+// be written. choose_save_folder decides once, after the root is known.
+void choose_save_folder();
+std::string save_path(const std::string& relative);
+std::string save_root();
+// $XDG_DATA_HOME/korvane/, else $HOME/.local/share/korvane/; "" when
+// neither is an absolute path.
+std::string user_data_folder(const char* xdg_data_home, const char* home);
 
 // ---------------------------------------------------------------- pictures
 
@@ -129,6 +146,19 @@ void set_drawing_enabled(bool on);
 bool drawing_enabled();
 // Writes the framebuffer as a PNG; true on success.
 bool save_screenshot(const std::string& path);
+// Writes 640 x 480 pixels (0x00RRGGBB) as a PNG; true on success.
+bool save_png(const std::string& path, const uint32_t* pixels);
+// The screenshot key (F12, which no game action can be bound to) copies the
+// picture about to be shown and writes it as a PNG under screenshots/ of the
+// save folder, by a thread of its own, so the frame keeps its pace. Its
+// name: korvane-YYYY-MM-DD_HH-MM-SS.png, "-2", "-3" ... added within a second.
+std::string screenshot_file_name(int64_t seconds_since_epoch, int same_second_index);
+// True while the window is minimised, or has lost the focus it once had;
+// never for a headless run or a window that never had the focus.
+bool window_held();
+// Copies the last picture shown back into the framebuffer (what a held
+// frame shows again); false when there is none.
+bool restore_last_picture();
 
 // ---------------------------------------------------------------- sound
 
@@ -144,6 +174,9 @@ bool sound_playing(int handle);
 void stop_sound(int handle);
 void delete_sound(int handle);
 void delete_all_sounds();
+// The player's volumes, 0..100 % of every sound's own volume: Ogg Vorbis
+// tracks (music) and everything else (effects).
+void set_mixer_volumes(int music_percent, int sound_percent);
 // Length in milliseconds (0 for an invalid handle).
 int sound_length_ms(int handle);
 // How many times play_sound has started this handle (for tests and tools).

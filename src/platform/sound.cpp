@@ -29,6 +29,7 @@ constexpr int index_mask = (1 << index_bits) - 1;
 
 struct SoundData {
   bool streamed = false;
+  bool music = false;         // an Ogg Vorbis track (the music volume), else an effect
   std::vector<int16_t> pcm;   // decoded: interleaved stereo at mix_rate
   std::vector<uint8_t> ogg;   // streamed: the compressed file
   int64_t frames = 0;         // length in frames at mix_rate
@@ -151,6 +152,9 @@ SoundLoad load_mode = SoundLoad::Decoded;
 uint64_t play_order = 0;
 double silent_ms_carry = 0.0;
 bool mixing = false;  // a device pulls mix_audio: streamed voices decode as they play
+// The player's volume options, applied over every handle's own volume.
+float music_scale = 1.0f;
+float effect_scale = 1.0f;
 
 void no_lock() {}
 void (*lock_audio)() = no_lock;
@@ -219,6 +223,7 @@ std::shared_ptr<SoundData> load_wav(const std::string& path) {
 
 std::shared_ptr<SoundData> load_ogg(const std::string& path, bool streamed) {
   auto data = std::make_shared<SoundData>();
+  data->music = true;
   if (!read_sound_file(path, &data->ogg)) return nullptr;
   Decoder probe;
   if (!probe.start(&data->ogg)) return nullptr;
@@ -295,13 +300,20 @@ void set_audio_lock(void (*lock)(), void (*unlock)()) {
   unlock_audio = unlock ? unlock : no_lock;
 }
 
+void set_mixer_volumes(int music_percent, int sound_percent) {
+  AudioLock lock;
+  music_scale = std::clamp(music_percent, 0, 100) / 100.0f;
+  effect_scale = std::clamp(sound_percent, 0, 100) / 100.0f;
+}
+
 void mix_audio(int16_t* out, int frames) {
   static std::vector<int32_t> acc;  // only ever touched by the audio thread
   acc.assign(static_cast<size_t>(frames) * 2, 0);
   for (SoundSlot& s : sounds) {
     if (!s.live) continue;
+    const float gain = s.gain * (s.data->music ? music_scale : effect_scale);
     for (Voice& v : s.voices)
-      if (v.active) mix_voice(*s.data, v, s.gain, acc.data(), frames);
+      if (v.active) mix_voice(*s.data, v, gain, acc.data(), frames);
   }
   for (size_t i = 0; i < acc.size(); ++i) out[i] = static_cast<int16_t>(std::clamp(acc[i], -32768, 32767));
 }

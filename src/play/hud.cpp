@@ -117,8 +117,10 @@ void draw_results() {
   }
 
   if (boss_timer <= 0) {
+    // The stage counts as reached on the first results frame, as when the
+    // boss falls in time (the results never see a count of 200).
+    if (clear_timer == 201) seams.save_stage_reached(difficulty);
     ++clear_timer;
-    if (clear_timer == 200) seams.save_stage_reached(difficulty);
     draw_text(220, 225, "TIME OVER");
     return;
   }
@@ -137,7 +139,7 @@ void draw_results() {
   }
   draw_text(40, 36, "STAGE CLEARED");
   if (clear_timer >= 210) {
-    if (clear_timer == 210) play_se(7);
+    if (clear_timer == 210) play_se(se_cursor);
     draw_text(50, 72, "TIME BONUS");
     draw_number(seconds, 55, 102, 2);
     draw_text(125, 102, " *       = ");

@@ -61,9 +61,10 @@ void paint_titlelogo(cairo_t* cr) {
   });
   screen_cell(cr, screen_pic::replay_prompt, [](cairo_t* p, double w, double h) {
     panel(p, 1, 1, w - 2, h - 2, hex(0x101a34), 8);
-    outlined_text(p, "SAVE THE REPLAY?", w / 2, 17, 18, white, sky, w - 20, 3);
-    outlined_text_left(p, "YES, SAVE IT", 48, 58, 16, hex(0xd0ffd0), 2.6);
-    outlined_text_left(p, "NO", 48, 78, 16, hex(0xffd0d0), 2.6);
+    outlined_text(p, "SAVE THE REPLAY?", w / 2, 19, 18, white, sky, w - 20, 3);
+    // The rows sit where the game draws its cursor: y 39..63 and 59..83.
+    outlined_text_left(p, "YES", 50, 58, 17, hex(0xd0ffd0), 2.6);
+    outlined_text_left(p, "NO", 50, 78, 17, hex(0xffd0d0), 2.6);
   });
 }
 
@@ -279,35 +280,75 @@ void paint_rota(cairo_t* cr) {
 }
 
 const char* const level_names[4] = {"EASY", "NORMAL", "HARD", "INSANE"};
-const Rgb level_colours[4] = {hex(0xc87a40), hex(0xc0c8d8), hex(0xffd040), hex(0x80f0ff)};
+// Bronze, silver, gold, platinum.
+const Rgb level_colours[4] = {hex(0xc8803c), hex(0xc4ccd8), hex(0xf4c430), hex(0xa8f0ff)};
+
+// A medal on its ribbon: bronze, silver, gold and platinum by level, the
+// ribbon's colours by kind, and the kind's sign struck in relief.
+const Rgb ribbon_colours[4] = {hex(0xd02830), hex(0x2850d0), hex(0xe0a010), hex(0x8030c0)};
 
 void paint_emblem_icon(cairo_t* cr, double w, double h, int kind, int level) {
-  Rgb metal = level_colours[level];
-  const double ribbon[] = {w / 2 - 9, 0.5, w / 2 + 9, 0.5, w / 2 + 5, 12, w / 2 - 5, 12};
-  polygon(cr, ribbon, 4);
-  flat_fill(cr, hex(0x3050c0));
-  outline(cr, 1);
-  cairo_arc(cr, w / 2, h - 13.5, 12.5, 0, 2 * pi);
-  metal_shape(cr, metal, w / 2 - 12, h - 26, 24, 24, 1.4);
-  double cx = w / 2, cy = h - 13.5;
+  const Rgb metal = level_colours[level];
+  const Rgb band = ribbon_colours[kind];
+  const double cx = w / 2, cy = h - 13, r = 12.2;
+  // Two straps of ribbon meeting behind the medal, a pale stripe down each.
+  for (int side = 0; side < 2; ++side) {
+    const double sx = side ? 1 : -1;
+    const double strap[] = {cx + sx * 13.5, 0.5, cx + sx * 4, 0.5, cx - sx * 3, cy - 4, cx + sx * 6, cy - 4};
+    polygon(cr, strap, 4);
+    flat_fill(cr, band);
+    outline(cr, 1);
+    cairo_move_to(cr, cx + sx * 8.8, 1.5);
+    cairo_line_to(cr, cx + sx * 1.5, cy - 6);
+    set_colour(cr, shade(band, 1.7));
+    cairo_set_line_width(cr, 1.6);
+    cairo_stroke(cr);
+  }
+  // The medal: a rim, a face lit from the upper left, an inner ring.
+  cairo_arc(cr, cx, cy, r, 0, 2 * pi);
+  metal_shape(cr, shade(metal, 0.8), cx - r, cy - r, 2 * r, 2 * r, 1.3);
+  cairo_arc(cr, cx, cy, r - 2.4, 0, 2 * pi);
+  cairo_pattern_t* face = cairo_pattern_create_radial(cx - 4, cy - 5, 1, cx, cy, r);
+  cairo_pattern_add_color_stop_rgb(face, 0, 1, 1, 1);
+  cairo_pattern_add_color_stop_rgb(face, 0.35, metal.r, metal.g, metal.b);
+  const Rgb deep = shade(metal, 0.55);
+  cairo_pattern_add_color_stop_rgb(face, 1, deep.r, deep.g, deep.b);
+  cairo_set_source(cr, face);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(face);
+  set_colour(cr, shade(metal, 0.45));
+  cairo_set_line_width(cr, 0.8);
+  cairo_stroke(cr);
+  // The sign: a star for the clear, crossed blades for every weapon, a
+  // crown for the score, a shield for the clear without damage.
   switch (kind) {
-    case 0: star_shape(cr, cx, cy, 8, 3.5, 5, -pi / 2); break;
+    case 0: star_shape(cr, cx, cy, 7.5, 3.2, 5, -pi / 2); break;
     case 1:
-      for (int i = -1; i <= 1; ++i) cairo_rectangle(cr, cx - 7, cy + i * 5 - 1.5, 14, 3);
+      for (int sgn : {-1, 1}) {
+        const double blade[] = {cx - 6 * sgn, cy + 6, cx - 4.6 * sgn, cy + 7.2, cx + 6 * sgn, cy - 5.5,
+                                cx + 6.4 * sgn, cy - 6.8, cx + 5 * sgn, cy - 6.4};
+        polygon(cr, blade, 5);
+      }
       break;
     case 2: {
-      const double crown[] = {cx - 8, cy + 5, cx - 8, cy - 5, cx - 4, cy, cx, cy - 7, cx + 4, cy, cx + 8, cy - 5, cx + 8, cy + 5};
+      const double crown[] = {cx - 7, cy + 5, cx - 7.5, cy - 4, cx - 3.5, cy - 0.5, cx, cy - 6.5,
+                              cx + 3.5, cy - 0.5, cx + 7.5, cy - 4, cx + 7, cy + 5};
       polygon(cr, crown, 7);
       break;
     }
     default: {
-      const double shield[] = {cx - 7, cy - 7, cx + 7, cy - 7, cx + 7, cy, cx, cy + 8, cx - 7, cy};
+      const double shield[] = {cx - 6.5, cy - 6.5, cx + 6.5, cy - 6.5, cx + 6.5, cy + 0.5, cx, cy + 7.5, cx - 6.5, cy + 0.5};
       polygon(cr, shield, 5);
       break;
     }
   }
-  flat_fill(cr, white);
-  outline(cr, 1.1);
+  flat_fill(cr, shade(metal, 1.5));
+  outline(cr, 0.9);
+  // A glint on the rim.
+  cairo_arc(cr, cx, cy, r - 1.2, pi * 1.05, pi * 1.45);
+  set_colour(cr, white, 0.9);
+  cairo_set_line_width(cr, 1.2);
+  cairo_stroke(cr);
 }
 
 void paint_emb(cairo_t* cr) {
@@ -316,10 +357,19 @@ void paint_emb(cairo_t* cr) {
     for (int k = 0; k < 4; ++k)
       screen_cell(cr, emblem_icon + 4 * d + k, [=](cairo_t* p, double w, double h) { paint_emblem_icon(p, w, h, k, d); });
   static const char* const titles[4] = {"GAME CLEAR", "ARSENAL MASTER", "HIGH SCORER", "UNTOUCHABLE"};
-  static const char* const texts[4][2] = {{"CLEARED THE WHOLE GAME", ""},
-                                          {"CLEARED WITH EVERY MAIN,", "SUB AND CHARGE WEAPON"},
-                                          {"CLEARED WITH A SCORE", "OF AT LEAST"},
-                                          {"CLEARED TAKING", "FIVE HITS OR FEWER"}};
+  // The game lays the level note ("ON NORMAL") over the start of the
+  // second line, and for the score emblem the level's score over the start
+  // of the first: the texts leave those places free. The clear's emblem has
+  // one line, the second, and the game lifts it to close the gap.
+  struct Description {
+    const char* first;
+    double first_x;  // where the first line starts
+    const char* second;
+  };
+  static const Description texts[4] = {{"", 4, "ALL STAGES CLEARED"},
+                                       {"CLEAR WITH ALL 12 WEAPONS", 4, "IN ANY RUNS"},
+                                       {"PTS OR MORE", 102, "AT A CLEAR"},
+                                       {"CLEAR TAKING AT MOST 5 HITS", 4, ""}};
   static const char* const scores[4] = {"5500000", "7000000", "8500000", "10000000"};
   for (int i = 0; i < 4; ++i) {
     screen_cell(cr, emblem_level + i, [i](cairo_t* p, double w, double h) {
@@ -328,9 +378,11 @@ void paint_emb(cairo_t* cr) {
     screen_cell(cr, emblem_title + i, [i](cairo_t* p, double w, double h) {
       outlined_text(p, titles[i], w / 2, h / 2, 17, white, amber, w - 6, 2.8);
     });
-    screen_cell(cr, emblem_text + i, [i](cairo_t* p, double w, double) {
-      outlined_text(p, texts[i][0], w / 2, 14, 12, white, sky, w - 6, 2.2);
-      if (texts[i][1][0]) outlined_text(p, texts[i][1], w / 2, 31, 12, white, sky, w - 6, 2.2);
+    screen_cell(cr, emblem_text + i, [i](cairo_t* p, double, double) {
+      const Description& d = texts[i];
+      constexpr double right = 186;
+      if (d.first[0]) outlined_text(p, d.first, (d.first_x + right) / 2, 9, 11.5, white, sky, right - d.first_x, 2.2);
+      if (d.second[0]) outlined_text(p, d.second, (62 + right) / 2, 27.5, 11.5, white, sky, right - 62, 2.2);
     });
     screen_cell(cr, emblem_level_note + i, [i](cairo_t* p, double w, double h) {
       std::string s = std::string("ON ") + level_names[i];
@@ -346,7 +398,19 @@ void paint_emb(cairo_t* cr) {
   screen_cell(cr, emblem_header_many, [](cairo_t* p, double w, double h) {
     outlined_text(p, "NEW EMBLEMS!", w / 2, h / 2, 19, white, amber, w - 6, 3);
   });
-  screen_cell(cr, emblem_plate, [](cairo_t* p, double w, double h) { panel(p, 1, 1, w - 2, h - 2, hex(0x1a2a50), 8); });
+  screen_cell(cr, emblem_plate, [](cairo_t* p, double w, double h) {
+    // A case lined with dark velvet in a gold frame, the medal in its middle.
+    rounded_rect(p, 1, 1, w - 2, h - 2, 7);
+    metal_shape(p, hex(0xd8a830), 1, 1, w - 2, h - 2, 1.4);
+    rounded_rect(p, 5, 5, w - 10, h - 10, 5);
+    cairo_pattern_t* velvet = cairo_pattern_create_radial(w / 2, h / 2, 2, w / 2, h / 2, w / 2);
+    cairo_pattern_add_color_stop_rgb(velvet, 0, 0.36, 0.08, 0.16);
+    cairo_pattern_add_color_stop_rgb(velvet, 1, 0.12, 0.02, 0.06);
+    cairo_set_source(p, velvet);
+    cairo_fill_preserve(p);
+    cairo_pattern_destroy(velvet);
+    outline(p, 1.2);
+  });
   screen_cell(cr, emblem_page_header, [](cairo_t* p, double w, double h) {
     outlined_text(p, "EMBLEMS", w / 2, h / 2, 20, white, sky, w - 6, 3);
   });
