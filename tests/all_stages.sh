@@ -15,6 +15,8 @@ for stage in 1 2 3 4 5 6 7; do
     echo "stage $stage failed: $out"; failures=$((failures + 1))
   fi
 done
-# An invincible run writes no records.
-if [ -e "$root/option" ] || [ -e "$root/replay" ]; then echo "an invincible run wrote files"; failures=$((failures + 1)); fi
+# An invincible run writes no records and no replay (the key and pad bindings,
+# written with their defaults when missing, are not records).
+written=$(find "$root/option" "$root/replay" -type f ! -name 'confKey*.dat' ! -name 'confPad*.dat' 2>/dev/null)
+if [ -n "$written" ]; then echo "an invincible run wrote files: $written"; failures=$((failures + 1)); fi
 exit $failures
