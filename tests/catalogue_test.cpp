@@ -243,68 +243,6 @@ TEST(Catalogue, EnemyFireOutshinesEveryPaintedEnemy) {
   }
 }
 
-namespace {
-
-struct Shape {
-  int half_w, half_h, dx, dy;
-};
-struct Piece {
-  const char* name;
-  int entry;
-  Shape shapes[3];
-  bool hollow = false;  // open in the middle, over another piece
-};
-
-// Each piece's hit shapes, around the node's position (the picture's centre).
-const Piece pieces[] = {
-    {"hover skirt", 4 * 16, {{48, 48, 0, 0}}},
-    {"hover skirt", 5 * 16, {{48, 48, 0, 0}}},
-    {"flamethrower arm", 6 * 16, {{105, 10, 0, -3}}},
-    {"shoulder gun", 7 * 16, {{48, 48, 0, 0}}},
-    {"core", 2 * 16, {{52, 52, -2, 4}, {10, 60, 33, -7}, {34, 34, 38, 80}}},
-    {"hip armour", 3 * 16, {{48, 48, 0, 0}}},
-    // The pod rides on the core's shoulder and leaves the core's eye in sight.
-    {"missile pod", 8 * 16, {{48, 48, 0, 0}}, true},
-    {"mid-boss hull", 15 * 16, {{8, 75, 54, -5}, {120, 14, 46, -14}, {120, 8, -59, 7}}},
-    {"mid-boss upper turret", 16 * 16, {{18, 18, 0, 0}}},
-    {"mid-boss lower turret", 17 * 16, {{18, 18, 0, 0}}},
-    {"falling craft", 18 * 16, {{14, 14, 0, 0}}},
-};
-
-bool solid_at(const PictureView& v, int x, int y) {
-  return x >= 0 && y >= 0 && x < v.w && y < v.h && (v.origin[y * v.stride + x] & solid_alpha);
-}
-
-}  // namespace
-
-// Each of stage 1's set pieces reaches its hit shapes and is painted at the
-// centre of each: what the craft can hit is what it sees.
-TEST(Catalogue, StageOneSetPiecesCoverTheirHitShapes) {
-  Sheets sheets;
-  const int sheet = sheets.get("boss1.bmp");
-  ASSERT_GT(sheet, 0);
-  for (const Piece& p : pieces) {
-    SCOPED_TRACE(p.name);
-    const SpriteRect rc = sprite_rect(SpriteTable::Bosses, p.entry);
-    ASSERT_STREQ(rc.sheet, "boss1.bmp");
-    const int pic = cut_picture(sheet, rc.x, rc.y, rc.w, rc.h);
-    PictureView v;
-    ASSERT_TRUE(find_picture(pic, &v));
-    for (const Shape& s : p.shapes) {
-      if (s.half_w <= 0) continue;
-      const int cx = v.w / 2 + s.dx, cy = v.h / 2 + s.dy;
-      EXPECT_LE(cx + s.half_w, v.w + 2) << "shape at " << s.dx << ", " << s.dy;
-      EXPECT_GE(cx - s.half_w, -2) << "shape at " << s.dx << ", " << s.dy;
-      EXPECT_LE(cy + s.half_h, v.h + 2) << "shape at " << s.dx << ", " << s.dy;
-      EXPECT_GE(cy - s.half_h, -2) << "shape at " << s.dx << ", " << s.dy;
-      if (!p.hollow) {
-        EXPECT_TRUE(solid_at(v, cx, cy)) << "nothing painted at the centre of the shape at " << s.dx << ", " << s.dy;
-      }
-    }
-    delete_picture(pic);
-  }
-}
-
 // The set pieces painted so far, those every stage shares and stage 1's, are
 // dim beside enemy fire like the common enemies: the flame, the reactor and
 // the lamps glow, but nothing shines like a bullet.

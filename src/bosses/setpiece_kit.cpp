@@ -47,6 +47,17 @@ bool ride_on_body(GameObject& part) {
   return true;
 }
 
+bool live_part_frame(GameObject& self) {
+  if (self.state >= 3) {
+    part_blast(self);
+    return false;
+  }
+  if (self.state != 2 || !setpiece_live(self)) return false;
+  ride_on_body(self);
+  count_live_frame(self);
+  return true;
+}
+
 void start_part_with(GameObject& self, const PartStats& stats) {
   self.state = 2;
   self.delay = self.state_timer = self.counter = self.work_c = 0;

@@ -83,6 +83,11 @@ struct PartStats {
 };
 void start_part_with(GameObject& self, const PartStats& stats);
 
+// What a started part does outside its own work: the part blast once it is
+// destroyed, and on a live frame riding on its body and counting the frame.
+// True when the part has a live frame to act on.
+bool live_part_frame(GameObject& self);
+
 // True once the slot of a watched part reads 0 or below.
 inline bool part_lost(const GameObject& body, int32_t slot) { return part_alive(body, slot) <= 0; }
 

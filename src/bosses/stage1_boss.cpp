@@ -82,14 +82,7 @@ bool part_frame(GameObject& self) {
     start_part(self);
     return false;
   }
-  if (self.state >= 3) {
-    part_blast(self);
-    return false;
-  }
-  if (self.state != 2 || !setpiece_live(self)) return false;
-  ride_on_body(self);
-  count_live_frame(self);
-  return true;
+  return live_part_frame(self);
 }
 
 // The robot's two signal words.

@@ -67,14 +67,7 @@ bool gun_part_frame(GameObject& self, void (*setup)(GameObject&) = nullptr) {
     if (setup) setup(self);
     return false;
   }
-  if (self.state >= 3) {
-    part_blast(self);
-    return false;
-  }
-  if (self.state != 2 || !setpiece_live(self)) return false;
-  ride_on_body(self);
-  count_live_frame(self);
-  return true;
+  return live_part_frame(self);
 }
 
 int32_t& burst_count(GameObject& body) { return body.work_i[land_ship_burst_word]; }
