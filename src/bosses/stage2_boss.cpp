@@ -120,14 +120,7 @@ void step_weapon(GameObject& self, Live&& live) {
     self.state = 3;
     self.state_timer = 0;
   }
-  if (self.state >= 3) {
-    part_blast(self);
-    return;
-  }
-  if (self.state != 2 || !setpiece_live(self)) return;
-  ride_on_body(self);
-  count_live_frame(self);
-  live(self, body);
+  if (live_part_frame(self)) live(self, body);
 }
 
 // ---------------------------------------------------------------- body
@@ -415,14 +408,7 @@ void step_walker_leg(PlayWorld&, GameObject& self) {
     self.work_i[1] = 128;
     return;
   }
-  if (self.state >= 3) {
-    part_blast(self);
-    return;
-  }
-  if (self.state != 2 || !setpiece_live(self)) return;
-  ride_on_body(self);
-  count_live_frame(self);
-  if (!core_open(body_of(self))) return;
+  if (!live_part_frame(self) || !core_open(body_of(self))) return;
   int32_t& bob = self.work_i[0];
   int32_t& step = self.work_i[1];
   bob += step;
