@@ -8,7 +8,6 @@
 #include "enemies/common_frames.h"
 #include "common_enemy_art.h"
 #include "enemy_kit.h"
-#include "placeholders.h"
 #include "setpieces_shared_art.h"
 #include "sheet.h"
 
@@ -205,7 +204,6 @@ void paint_teki(cairo_t* cr) {
     paint_enemy_frame(cr, 7, cf::glider::flying + f, glider);
   }
   paint_shared_setpieces(cr, "teki.bmp");
-  paint_placeholder_runs(cr, "teki.bmp");
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "enemies/common_frames.h"
 #include "common_enemy_art.h"
 #include "enemy_kit.h"
-#include "placeholders.h"
 #include "setpieces_shared_art.h"
 #include "sheet.h"
 
@@ -272,7 +271,6 @@ void paint_teki_(cairo_t* cr) {
   paint_enemy_frame(cr, 15, part + cf::crawler::tip_frame, crawler_tip);
   paint_enemy_frame(cr, 15, part + cf::crawler::fan_frame, crawler_fan);
   paint_shared_setpieces(cr, "teki_.bmp");
-  paint_placeholder_runs(cr, "teki_.bmp");
 }
 
 }  // namespace

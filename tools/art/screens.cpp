@@ -7,7 +7,6 @@
 
 #include "core/pictures.h"
 #include "art.h"
-#include "placeholders.h"
 #include "setpieces_shared_art.h"
 
 namespace {
@@ -51,7 +50,6 @@ void paint_titleback(cairo_t* cr) {
     outlined_text(p, "LOADING", 320, h / 2, 20, amber, hex(0xff6020), 140, 3);
   });
   paint_shared_setpieces(cr, "titleback.bmp");
-  paint_placeholder_runs(cr, "titleback.bmp");
 }
 
 void paint_titlelogo(cairo_t* cr) {

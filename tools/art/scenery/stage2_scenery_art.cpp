@@ -12,7 +12,6 @@
 #include "boss2_art.h"
 #include "draw.h"
 #include "enemies/stage2_scenery.h"
-#include "placeholders.h"
 #include "scenery/scenery_art.h"
 #include "sheet.h"
 
@@ -298,7 +297,6 @@ void stage2data2(cairo_t* cr) {
       paint_burning_tower(c, w, h, s - 75);
   });
   paint_ground_blasts(cr);
-  paint_placeholder_runs(cr, "stage2data2.bmp");
 }
 
 KORVANE_ART_SHEET("stage2data.bmp", stage2data);
