@@ -59,3 +59,19 @@ void step_debris(PlayWorld& world, GameObject& self);          // kind 22, rear 
 void step_ground_tank(PlayWorld& world, GameObject& self);     // kind 23
 void step_transporter(PlayWorld& world, GameObject& self);     // kind 24
 void step_missile(PlayWorld& world, GameObject& self);         // kind 25
+
+// ---------------------------------------------------------------- stage 5
+// The space bunker (stage5_boss.cpp).
+void step_bunker_body(PlayWorld& world, GameObject& self);         // kind 1
+void step_bunker_core(PlayWorld& world, GameObject& self);         // kind 2
+void step_bunker_missile_gun(PlayWorld& world, GameObject& self);  // kind 3, the main gun on easy and normal
+void step_wing_gun(PlayWorld& world, GameObject& self);            // kind 4
+void step_armour_plate(PlayWorld& world, GameObject& self);        // kinds 5 and 6
+void step_bunker_turret(PlayWorld& world, GameObject& self);       // kinds 7 and 8
+void step_bunker_bar_gun(PlayWorld& world, GameObject& self);      // kind 9, the main gun on hard and insane
+void step_bunker_hatch(PlayWorld& world, GameObject& self);        // kind 10
+// Open space (stage5_setpieces.cpp).
+void step_bunker_gunboat(PlayWorld& world, GameObject& self);      // kind 21
+void step_walker_drop_ship(PlayWorld& world, GameObject& self);    // kind 22, rear list
+void step_scenery_crawler(PlayWorld& world, GameObject& self);     // kind 23, rear list; stage 6 too
+void step_drop_ship_launcher(PlayWorld& world, GameObject& self);  // kind 24

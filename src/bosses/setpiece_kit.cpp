@@ -14,10 +14,12 @@ namespace {
 
 constexpr int32_t half_px = 512;  // a body in its death sequence sinks this much per frame
 
-// The four corners of a part blast, in this order.
+// The four corners of a part blast, in this order, and the plain blast's
+// corners 24 px out.
 constexpr struct {
   int8_t dx, dy;
 } blast_corners[4] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
+constexpr BlastCorners part_corners{24};
 
 }  // namespace
 
@@ -99,7 +101,7 @@ void smoke_from_lost_part(GameObject& body, int32_t slot, int32_t dx_px, int32_t
   spawn_effect(0, effect_list, body.x + dx_px * 1024, body.y + dy_px * 1024, 0, 0, 4, 0);
 }
 
-void part_blast(GameObject& self) {
+void part_blast_at(GameObject& self, std::span<const BlastPoint> later) {
   if (self.state == 4) {
     self.state = 0;
     return;
@@ -111,20 +113,24 @@ void part_blast(GameObject& self) {
     set_part_alive(*body, self.part_slot, 0);
   spawn_effect(0, effect_list, self.x, self.y, 20, 3, 1, 8);
   if (++self.state_timer <= 1) return;
-  for (const auto& c : blast_corners)
-    spawn_effect(10, effect_list, self.x + c.dx * 24 * 1024, self.y + c.dy * 24 * 1024, 20, 102, 2, 2);
+  for (const BlastPoint& p : later)
+    spawn_effect(10, effect_list, self.x + p.dx_px * 1024, self.y + p.dy_px * 1024, 20, 102, 2, 2);
   self.state = 4;
 }
 
-void core_blast(GameObject& self) {
+void part_blast(GameObject& self) { part_blast_at(self, part_corners.points); }
+
+void core_blast_at(GameObject& self, std::span<const BlastPoint> later) {
   GameObject* body = body_of(self);
   if (self.state == 3) {
     if (body) body->state = 3;
-    part_blast(self);
+    part_blast_at(self, later);
     return;
   }
   if (self.state == 4 && (!body || body->state > 3 || body->state == 0)) self.state = 0;
 }
+
+void core_blast(GameObject& self) { core_blast_at(self, part_corners.points); }
 
 // ---------------------------------------------------------------- body death
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 
 #include "enemies/enemies.h"
 #include "enemies/flight.h"
@@ -107,11 +108,24 @@ void smoke_from_lost_part(GameObject& body, int32_t slot, int32_t dx_px, int32_t
 // the twenty), bursts at the part, and after its second frame scatters four
 // explosions round it and goes to state 4; state 4 ends it (state 0).
 void part_blast(GameObject& self);
+// The same with the later explosions at the part's own points (px from the
+// part) instead of the four corners 24 px out.
+void part_blast_at(GameObject& self, std::span<const BlastPoint> later);
+// Four corner points `d_px` out, in the order the part blast uses them.
+struct BlastCorners {
+  BlastPoint points[4];
+  explicit constexpr BlastCorners(int16_t d_px)
+      : points{{static_cast<int16_t>(-d_px), static_cast<int16_t>(-d_px)},
+               {d_px, static_cast<int16_t>(-d_px)},
+               {static_cast<int16_t>(-d_px), d_px},
+               {d_px, d_px}} {}
+};
 
 // The core's version: it also sends its body to state 3 on every state-3
 // call, and in state 4 stays (drawn) until the body has reached state 4 or
 // gone, so that the core burns with the body to the end.
 void core_blast(GameObject& self);
+void core_blast_at(GameObject& self, std::span<const BlastPoint> later);
 
 // How a boss body or mid-boss hull falls apart: the explosion boxes of its
 // random blasts and the rhythm of them.

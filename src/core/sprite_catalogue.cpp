@@ -91,7 +91,7 @@ const SheetInfo sheet_infos[] = {
     {"boss2.bmp", 1024, 1664, Painter::Art},
     {"boss3.bmp", 800, 424, Painter::Art},
     {"boss4.bmp", 1024, 1728, Painter::Placeholder},
-    {"boss5.bmp", 1024, 1728, Painter::Placeholder},
+    {"boss5.bmp", 1024, 880, Painter::Art},
     {"boss6.bmp", 1024, 1728, Painter::Placeholder},
     {"boss7.bmp", 1024, 1728, Painter::Placeholder},
     {"stage1data.bmp", 1300, 552, Painter::Art},
@@ -573,7 +573,29 @@ const SpriteRun sprite_runs[] = {
          "walker mid-boss: hull, gun"),
     line(T::Enemies, row(24), 2, "teki5.bmp", 672, 224, 80, 80, 80, 0, G::Stage5, C::Painted, "heavy gunship"),
     one(T::Enemies, row(24, 8), "teki5.bmp", 832, 224, 80, 80, G::Stage5, C::Painted, "heavy gunship: gun"),
-    SET_PIECE_PLACEHOLDERS(5),
+    // Stage 5's set pieces (boss5.bmp). The bunker's pictures are centred on
+    // their parts' positions and sized to their hit shapes; the body's
+    // picture reaches left along the top and bottom edges to its wing guns.
+    // Sub-sprites from frame 8.
+    one(T::Bosses, row(1), "boss5.bmp", 0, 0, 896, 512, G::Stage5, C::Painted, "space bunker: fortress face and wing rails"),
+    line(T::Bosses, row(2), 2, "boss5.bmp", 896, 0, 128, 144, 0, 144, G::Stage5, C::Painted, "space bunker: core, whole and burnt out"),
+    one(T::Bosses, row(3), "boss5.bmp", 0, 512, 144, 144, G::Stage5, C::Painted, "space bunker: missile main gun (easy, normal)"),
+    one(T::Bosses, row(9), "boss5.bmp", 144, 512, 160, 144, G::Stage5, C::Painted, "space bunker: bar main gun (hard, insane)"),
+    line(T::Bosses, row(4), 3, "boss5.bmp", 304, 512, 144, 112, 144, 0, G::Stage5, C::Painted,
+         "space bunker: wing gun, out, wreck, folded"),
+    one(T::Bosses, row(5), "boss5.bmp", 896, 288, 64, 64, G::Stage5, C::Painted, "space bunker: upper armour plate"),
+    one(T::Bosses, row(6), "boss5.bmp", 960, 288, 64, 64, G::Stage5, C::Painted, "space bunker: lower armour plate"),
+    line(T::Bosses, row(5, 8), 2, "boss5.bmp", 896, 352, 16, 16, 16, 0, G::Stage5, C::Painted, "armour plate lamp, dark and lit"),
+    line(T::Bosses, row(7), 2, "boss5.bmp", 736, 512, 160, 48, 0, 48, G::Stage5, C::Painted, "space bunker: upper turret, out and folded"),
+    line(T::Bosses, row(8), 2, "boss5.bmp", 736, 608, 160, 48, 0, 48, G::Stage5, C::Painted, "space bunker: lower turret, out and folded"),
+    one(T::Bosses, row(10), "boss5.bmp", 960, 352, 64, 64, G::Stage5, C::Painted, "space bunker: hatch"),
+    one(T::Bosses, row(21), "boss5.bmp", 0, 704, 256, 176, G::Stage5, C::Painted, "bunker gunboat"),
+    line(T::Bosses, row(21, 8), 6, "boss5.bmp", 256, 704, 48, 64, 48, 0, G::Stage5, C::Painted,
+         "bunker gunboat: engine block, dark, then its flare"),
+    line(T::Bosses, row(22), 2, "boss5.bmp", 544, 704, 144, 96, 144, 0, G::Stage5, C::Painted,
+         "walker drop ship, far and coming forward"),
+    line(T::Bosses, row(23), 3, "boss5.bmp", 832, 704, 80, 40, 0, 40, G::Stage5, C::Painted,
+         "scenery crawler, one per gear"),
 
     // Stage 6's enemies (teki6.bmp, rows 20-31, above the bullets).
     line(T::Enemies, row(21), 4, "teki6.bmp", 0, 0, 96, 112, 96, 0, G::Stage6, C::Painted, "heavy walker"),
