@@ -129,14 +129,20 @@ TEST_F(Stage5Boss, TurretsAndWingGunsStayOutOfReachWhileTheScrollRuns) {
   ASSERT_NE(first_of(3), nullptr) << "normal: the missile battery";
   EXPECT_EQ(first_of(9), nullptr);
   int singles = 0;
-  for (int f = 0; f < 1500; ++f) {
+  for (int f = 0; f < 2500; ++f) {
     run(1);
     singles += bullets_of(35);
     empty_list(enemy_bullet_list);
     for (GameObject* g : of_kind(4)) ASSERT_FALSE(shootable(*g)) << "frame " << f;
     for (int32_t k : {7, 8}) ASSERT_FALSE(shootable(*first_of(k))) << "frame " << f;
+    // Where the fortress stops, the waiting turrets' muzzles are just off
+    // the right edge, where no bullet is made; held further in, the shots
+    // they fire while they wait can be seen.
+    if (f == 1500) {
+      ASSERT_EQ(body->speed, 0) << "the body itself has stopped";
+      body->x = 0;
+    }
   }
-  EXPECT_EQ(body->speed, 0) << "the body itself has stopped";
   EXPECT_GT(singles, 0) << "the turrets' single shots come all along";
   // The wing guns still wait beyond their edges, even with the main gun gone.
   shoot_down(*first_of(3));
@@ -308,7 +314,7 @@ TEST_F(Stage5Boss, ACrawlerWithAnOutOfRangeParameterDrivesInTopGear) {
       const GameObject* c = first_of(23, rear_setpiece_list);
       if (!c) break;
       ASSERT_EQ(c->frame, 2);
-      ASSERT_GT(c->x, last_x) << "driving right";
+      if (f > 1) ASSERT_GT(c->x, last_x) << "driving right from its first live frame";
       ASSERT_LE(c->speed, 32);
       if (c->speed > speed && f > 0) rises.push_back(f);
       speed = c->speed;

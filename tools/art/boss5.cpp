@@ -95,6 +95,13 @@ void fortress(cairo_t* cr, int) {
   plate(cr, {-160, -140, -70, -208, 190, -208, 250, -150, 250, 150, 190, 208, -70, 208, -160, 140}, fort.armour, 2.0);
   plate(cr, {-140, -128, -62, -186, 178, -186, 230, -140, 230, 140, 178, 186, -62, 186, -140, 128},
         shade(fort.armour, 0.92), 1.2);
+  // Panel seams across the block, and the cobalt ring round the core.
+  for (double x : {-20.0, 90.0, 200.0}) {
+    seam(cr, x, -186, x, -90, fort.armour);
+    seam(cr, x, 90, x, 186, fort.armour);
+  }
+  for (double y : {-150.0, 150.0}) seam(cr, -40, y, 220, y, fort.armour);
+  plate_box(cr, -80, -84, 156, 168, 12, fort.trim, 1.4);
   // Cobalt chevrons along the face.
   for (int side : {-1, 1})
     marking(cr, {-150, side * 134.0, -66, side * 196.0, -44, side * 196.0, -126, side * 134.0}, fort.trim, 0.9);
@@ -329,7 +336,7 @@ Livery hazed(const Livery& l, double haze) {
 // bridge at the bow and an engine beam at the stern. Far away (frame 0) it
 // is sunk deep into the haze; coming forward (frame 1) its lights show.
 void drop_ship(cairo_t* cr, int frame) {
-  const Livery l = hazed(fort, frame == 0 ? 0.55 : 0.3);
+  const Livery l = hazed(fort, frame == 0 ? 0.5 : 0.2);
   plate_box(cr, 30, -40, 34, 80, 6, l.frame, 1.4);  // the engine beam
   for (int side : {-1, 1}) {
     jet(cr, 64, side * 30.0, 0, frame == 0 ? 4 : 7, 4);
