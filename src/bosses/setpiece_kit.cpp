@@ -111,9 +111,13 @@ void part_blast(GameObject& self) {
     set_part_alive(*body, self.part_slot, 0);
   spawn_effect(0, effect_list, self.x, self.y, 20, 3, 1, 8);
   if (++self.state_timer <= 1) return;
+  part_corner_blasts(self);
+  self.state = 4;
+}
+
+void part_corner_blasts(const GameObject& self) {
   for (const auto& c : blast_corners)
     spawn_effect(10, effect_list, self.x + c.dx * 24 * 1024, self.y + c.dy * 24 * 1024, 20, 102, 2, 2);
-  self.state = 4;
 }
 
 void core_blast(GameObject& self) {

@@ -107,6 +107,9 @@ void smoke_from_lost_part(GameObject& body, int32_t slot, int32_t dx_px, int32_t
 // the twenty), bursts at the part, and after its second frame scatters four
 // explosions round it and goes to state 4; state 4 ends it (state 0).
 void part_blast(GameObject& self);
+// The part blast's second frame: four explosions round the part, 24 px out
+// on each diagonal.
+void part_corner_blasts(const GameObject& self);
 
 // The core's version: it also sends its body to state 3 on every state-3
 // call, and in state 4 stays (drawn) until the body has reached state 4 or
