@@ -9,8 +9,6 @@
 //     (25).
 //   kind 26, faller: wreckage dropping from the roof in threes near the end.
 // None of them but the carriers can be shot or hurts the craft.
-#include <algorithm>
-
 #include "bosses/setpiece_kinds.h"
 #include "bosses/setpiece_kit.h"
 #include "bosses/stage7_boss.h"
@@ -35,22 +33,9 @@ struct FreeStats {
 };
 
 void start_free_piece(GameObject& self, const FreeStats& s) {
-  self.hp = self.work_d = s.hp;
-  self.score = 0;
-  self.scale = s.scale;
-  self.multiplier = 1;
-  self.delay = self.state_timer = self.counter = self.work_c = 0;
-  self.frame = self.tick = 0;
-  std::fill(std::begin(self.hit_w), std::end(self.hit_w), 0);
-  std::fill(std::begin(self.hit_h), std::end(self.hit_h), 0);
-  std::fill(std::begin(self.hit_along), std::end(self.hit_along), 0);
-  std::fill(std::begin(self.hit_across), std::end(self.hit_across), 0);
-  std::fill(std::begin(self.work_i), std::end(self.work_i), 0);
-  self.hit_w[0] = s.half_w;
-  self.hit_h[0] = s.half_h;
+  start_part_with(self, {s.hp, s.scale, 0, 1, {{s.half_w, s.half_h, 0, 0}}});
   self.speed = s.speed;
   self.work_e = s.heading;
-  self.state = 2;
 }
 
 constexpr FreeStats spinner_stats{600, 98, 14, 14, 2, 0};
