@@ -75,3 +75,17 @@ void step_bunker_gunboat(PlayWorld& world, GameObject& self);      // kind 21
 void step_walker_drop_ship(PlayWorld& world, GameObject& self);    // kind 22, rear list
 void step_scenery_crawler(PlayWorld& world, GameObject& self);     // kind 23, rear list; stage 6 too
 void step_drop_ship_launcher(PlayWorld& world, GameObject& self);  // kind 24
+
+// ---------------------------------------------------------------- stage 7
+// The last machine (stage7_boss.cpp).
+void step_last_boss_body(PlayWorld& world, GameObject& self);  // kind 1
+void step_last_boss_core(PlayWorld& world, GameObject& self);  // kind 2
+void step_side_cannon(PlayWorld& world, GameObject& self);     // kind 3
+void step_hinge(PlayWorld& world, GameObject& self);           // kind 4
+void step_beam_cannon(PlayWorld& world, GameObject& self);     // kind 5
+void step_missile_rack(PlayWorld& world, GameObject& self);    // kind 6
+// The fortress (stage7_setpieces.cpp).
+void step_spinner(PlayWorld& world, GameObject& self);         // kind 22
+void step_drifter(PlayWorld& world, GameObject& self);         // kind 23, rear list
+void step_rising_carrier(PlayWorld& world, GameObject& self);  // kinds 24 and 25
+void step_faller(PlayWorld& world, GameObject& self);          // kind 26

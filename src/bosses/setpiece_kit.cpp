@@ -118,6 +118,11 @@ void part_blast_at(GameObject& self, std::span<const BlastPoint> later) {
   self.state = 4;
 }
 
+void part_corner_blasts(const GameObject& self) {
+  for (const BlastPoint& p : part_corners.points)
+    spawn_effect(10, effect_list, self.x + p.dx_px * 1024, self.y + p.dy_px * 1024, 20, 102, 2, 2);
+}
+
 void part_blast(GameObject& self) { part_blast_at(self, part_corners.points); }
 
 void core_blast_at(GameObject& self, std::span<const BlastPoint> later) {

@@ -120,6 +120,9 @@ struct BlastCorners {
                {static_cast<int16_t>(-d_px), d_px},
                {d_px, d_px}} {}
 };
+// The part blast's second frame: four explosions round the part, 24 px out
+// on each diagonal.
+void part_corner_blasts(const GameObject& self);
 
 // The core's version: it also sends its body to state 3 on every state-3
 // call, and in state 4 stays (drawn) until the body has reached state 4 or

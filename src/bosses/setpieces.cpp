@@ -53,14 +53,14 @@ constexpr SetpieceCell stage1_bobbing_armour = cell(step_bobbing_armour, never);
 const KindRow dispatch[setpiece_kind_count] = {
     /* 0 */ nowhere,
     // Kinds 1 to 10: each stage boss's body, core and parts.
-    /* 1 body */ boss_row(cell(step_robot_body, never), cell(step_walker_body, never)).with(3, cell(step_land_ship, never)).with(5, cell(step_bunker_body, never)),
-    /* 2 core */ boss_row(cell(step_robot_core, never), cell(step_walker_core, never)).with(3, cell(step_hull_core, never)).with(5, cell(step_bunker_core, never)),
-    /* 3 */ boss_row(cell(step_robot_armour, never), cell(step_walker_leg, never)).with(3, cell(step_main_turret, never)).with(5, cell(step_bunker_missile_gun, never)),
-    /* 4 */ boss_row(stage1_bobbing_armour, cell(step_walker_leg, never)).with(3, cell(step_triple_hatch_gun, never)).with(5, cell(step_wing_gun, never)),
-    /* 5 */ boss_row(stage1_bobbing_armour, cell(step_long_arm, never)).with(3, cell(step_sweeping_gun, never)).with(5, cell(step_armour_plate, never)),
+    /* 1 body */ boss_row(cell(step_robot_body, never), cell(step_walker_body, never)).with(3, cell(step_land_ship, never)).with(5, cell(step_bunker_body, never)).with(7, cell(step_last_boss_body, never)),
+    /* 2 core */ boss_row(cell(step_robot_core, never), cell(step_walker_core, never)).with(3, cell(step_hull_core, never)).with(5, cell(step_bunker_core, never)).with(7, cell(step_last_boss_core, never)),
+    /* 3 */ boss_row(cell(step_robot_armour, never), cell(step_walker_leg, never)).with(3, cell(step_main_turret, never)).with(5, cell(step_bunker_missile_gun, never)).with(7, cell(step_side_cannon, never)),
+    /* 4 */ boss_row(stage1_bobbing_armour, cell(step_walker_leg, never)).with(3, cell(step_triple_hatch_gun, never)).with(5, cell(step_wing_gun, never)).with(7, cell(step_hinge, never)),
+    /* 5 */ boss_row(stage1_bobbing_armour, cell(step_long_arm, never)).with(3, cell(step_sweeping_gun, never)).with(5, cell(step_armour_plate, never)).with(7, cell(step_beam_cannon, never)),
     /* 6 */
     {{cell(step_flamethrower, never), cell(step_shell_gun, never), {nullptr, never}, cell(conventions, never),
-      cell(step_armour_plate, never), cell(conventions, never), cell(conventions, never)}},
+      cell(step_armour_plate, never), cell(conventions, never), cell(step_missile_rack, never)}},
     /* 7 */
     {{cell(step_robot_gun, never), cell(step_missile_battery, never), none, cell(conventions, never), cell(step_bunker_turret, never),
       none, none}},
@@ -93,15 +93,15 @@ const KindRow dispatch[setpiece_kind_count] = {
     /* 21 */
     {{none, cell(step_drone_beam), cell(step_breakable_wall, 1200), cell(conventions), cell(step_bunker_gunboat, 240), none, none}},
     /* 22 */
-    {{none, cell(step_beam_impact), cell(step_debris), cell(conventions), cell(step_walker_drop_ship), none, cell(conventions)}},
+    {{none, cell(step_beam_impact), cell(step_debris), cell(conventions), cell(step_walker_drop_ship), none, cell(step_spinner)}},
     // Stage 6 uses stage 5's scenery crawler.
     /* 23 */
     {{none, cell(step_gunship_seed), cell(step_ground_tank), cell(conventions), cell(step_scenery_crawler),
-      cell(step_scenery_crawler), cell(conventions)}},
+      cell(step_scenery_crawler), cell(step_drifter)}},
     /* 24 */
-    {{none, none, cell(step_transporter), cell(conventions), cell(step_drop_ship_launcher), none, cell(conventions)}},
-    /* 25 */ {{none, none, cell(step_missile, 360), cell(conventions), none, none, cell(conventions)}},
-    /* 26 */ {{none, none, none, cell(conventions, never), none, none, cell(conventions)}},
+    {{none, none, cell(step_transporter), cell(conventions), cell(step_drop_ship_launcher), none, cell(step_rising_carrier)}},
+    /* 25 */ {{none, none, cell(step_missile, 360), cell(conventions), none, none, cell(step_rising_carrier)}},
+    /* 26 */ {{none, none, none, cell(conventions, never), none, none, cell(step_faller)}},
     /* 27 */ {{none, none, none, cell(conventions), none, none, none}},
     /* 28 */ nowhere,
     /* 29 */ nowhere,

@@ -93,7 +93,7 @@ const SheetInfo sheet_infos[] = {
     {"boss4.bmp", 1024, 1728, Painter::Placeholder},
     {"boss5.bmp", 1024, 880, Painter::Art},
     {"boss6.bmp", 1024, 1728, Painter::Placeholder},
-    {"boss7.bmp", 1024, 1728, Painter::Placeholder},
+    {"boss7.bmp", 1024, 680, Painter::Art},
     {"stage1data.bmp", 1300, 552, Painter::Art},
     {"stage2data.bmp", 1280, 896, Painter::Art},
     {"stage2data2.bmp", 1280, 940, Painter::Art},
@@ -625,7 +625,30 @@ const SpriteRun sprite_runs[] = {
     line(T::Enemies, row(21), 5, "teki7.bmp", 96, 0, 24, 24, 24, 0, G::Stage7, C::Painted,
          "ember, flares 0-3 and dull 4"),
     line(T::Enemies, row(22), 2, "teki7.bmp", 0, 48, 40, 40, 40, 0, G::Stage7, C::Painted, "sweeper"),
-    SET_PIECE_PLACEHOLDERS(7),
+
+    // Stage 7's set pieces (boss7.bmp). The last machine's pictures are
+    // centred on their parts' positions and painted in the machine's own
+    // coordinates; the beam cannon and the guns turn about their pivots.
+    one(T::Bosses, row(1), "boss7.bmp", 0, 0, 480, 360, G::Stage7, C::Painted, "last machine: frame, engines, keel"),
+    one(T::Bosses, row(2), "boss7.bmp", 480, 0, 240, 240, G::Stage7, C::Painted, "last machine: core"),
+    one(T::Bosses, row(2, 8), "boss7.bmp", 720, 64, 48, 48, G::Stage7, C::Painted, "last machine: core turret"),
+    line(T::Bosses, row(2, 12), 4, "boss7.bmp", 768, 64, 64, 40, 64, 0, G::Stage7, C::Painted,
+         "last machine: beam emitter, glowing"),
+    one(T::Bosses, row(3), "boss7.bmp", 720, 0, 160, 64, G::Stage7, C::Painted, "last machine: side cannon"),
+    line(T::Bosses, row(3, 8), 8, "boss7.bmp", 720, 112, 24, 24, 24, 0, G::Stage7, C::Painted,
+         "last machine: lights, two blinking sets"),
+    one(T::Bosses, row(4), "boss7.bmp", 720, 136, 100, 100, G::Stage7, C::Painted, "last machine: hinge"),
+    line(T::Bosses, row(5), 4, "boss7.bmp", 0, 360, 432, 80, 0, 80, G::Stage7, C::Painted,
+         "last machine: beam cannon, easy to insane"),
+    line(T::Bosses, row(6), 2, "boss7.bmp", 480, 240, 120, 120, 120, 0, G::Stage7, C::Painted,
+         "last machine: missile rack, covered and open"),
+    one(T::Bosses, row(22), "boss7.bmp", 432, 360, 48, 48, G::Stage7, C::Painted, "spinner"),
+    one(T::Bosses, row(23), "boss7.bmp", 480, 360, 64, 40, G::Stage7, C::Painted, "drifter"),
+    line(T::Bosses, row(24), 4, "boss7.bmp", 560, 360, 28, 100, 28, 0, G::Stage7, C::Painted,
+         "rising item carrier (power), turned a quarter"),
+    line(T::Bosses, row(25), 4, "boss7.bmp", 672, 360, 28, 100, 28, 0, G::Stage7, C::Painted,
+         "rising item carrier (shield), turned a quarter"),
+    one(T::Bosses, row(26), "boss7.bmp", 784, 360, 40, 40, G::Stage7, C::Painted, "faller"),
 
     // Scenery pictures, one 1-based list per stage. Each picture is sized
     // around the point its piece's position marks (the stage's motion table).
