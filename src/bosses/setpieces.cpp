@@ -53,24 +53,24 @@ constexpr SetpieceCell stage1_bobbing_armour = cell(step_bobbing_armour, never);
 const KindRow dispatch[setpiece_kind_count] = {
     /* 0 */ nowhere,
     // Kinds 1 to 10: each stage boss's body, core and parts.
-    /* 1 body */ boss_row(cell(step_robot_body, never), cell(step_walker_body, never)).with(3, cell(step_land_ship, never)),
-    /* 2 core */ boss_row(cell(step_robot_core, never), cell(step_walker_core, never)).with(3, cell(step_hull_core, never)),
-    /* 3 */ boss_row(cell(step_robot_armour, never), cell(step_walker_leg, never)).with(3, cell(step_main_turret, never)),
-    /* 4 */ boss_row(stage1_bobbing_armour, cell(step_walker_leg, never)).with(3, cell(step_triple_hatch_gun, never)),
-    /* 5 */ boss_row(stage1_bobbing_armour, cell(step_long_arm, never)).with(3, cell(step_sweeping_gun, never)),
+    /* 1 body */ boss_row(cell(step_robot_body, never), cell(step_walker_body, never)).with(3, cell(step_land_ship, never)).with(4, cell(step_robot4_body, never)),
+    /* 2 core */ boss_row(cell(step_robot_core, never), cell(step_walker_core, never)).with(3, cell(step_hull_core, never)).with(4, cell(step_robot4_core, never)),
+    /* 3 */ boss_row(cell(step_robot_armour, never), cell(step_walker_leg, never)).with(3, cell(step_main_turret, never)).with(4, cell(step_robot4_leg, never)),
+    /* 4 */ boss_row(stage1_bobbing_armour, cell(step_walker_leg, never)).with(3, cell(step_triple_hatch_gun, never)).with(4, cell(step_robot4_leg, never)),
+    /* 5 */ boss_row(stage1_bobbing_armour, cell(step_long_arm, never)).with(3, cell(step_sweeping_gun, never)).with(4, cell(step_arm_cannon, never)),
     /* 6 */
-    {{cell(step_flamethrower, never), cell(step_shell_gun, never), {nullptr, never}, cell(conventions, never),
+    {{cell(step_flamethrower, never), cell(step_shell_gun, never), {nullptr, never}, cell(step_shoulder_gun, never),
       cell(conventions, never), cell(conventions, never), cell(conventions, never)}},
     /* 7 */
-    {{cell(step_robot_gun, never), cell(step_missile_battery, never), none, cell(conventions, never), cell(conventions, never),
+    {{cell(step_robot_gun, never), cell(step_missile_battery, never), none, cell(step_background_gun, never), cell(conventions, never),
       none, none}},
     /* 8 */
-    {{cell(step_missile_pod, never), cell(step_conductor_gun, never), {nullptr, never}, cell(conventions, never),
+    {{cell(step_missile_pod, never), cell(step_conductor_gun, never), {nullptr, never}, cell(step_background_gun, never),
       cell(conventions, never), {nullptr, never}, {nullptr, never}}},
     /* 9 */
     {{{nullptr, never}, {nullptr, never}, {nullptr, never}, {nullptr, never}, cell(conventions, never),
       {nullptr, never}, {nullptr, never}}},
-    /* 10 */ {{none, none, none, cell(conventions), cell(conventions, never), none, none}},
+    /* 10 */ {{none, none, none, cell(step_ground_convoy), cell(conventions, never), none, none}},
     /* 11 */ nowhere,
     /* 12 */ nowhere,
     /* 13 */ nowhere,
@@ -91,18 +91,18 @@ const KindRow dispatch[setpiece_kind_count] = {
     /* 19 */ {{none, cell(step_beam_segment), none, none, none, none, none}},
     /* 20 */ {{none, cell(step_beam_drone), none, none, none, none, none}},
     /* 21 */
-    {{none, cell(step_drone_beam), cell(step_breakable_wall, 1200), cell(conventions), cell(conventions, 240), none, none}},
+    {{none, cell(step_drone_beam), cell(step_breakable_wall, 1200), cell(step_scroll_anchor), cell(conventions, 240), none, none}},
     /* 22 */
-    {{none, cell(step_beam_impact), cell(step_debris), cell(conventions), cell(conventions), none, cell(conventions)}},
+    {{none, cell(step_beam_impact), cell(step_debris), cell(step_water_flash), cell(conventions), none, cell(conventions)}},
     // Stage 6 uses stage 5's scenery crawler.
     /* 23 */
-    {{none, cell(step_gunship_seed), cell(step_ground_tank), cell(conventions), cell(conventions), cell(conventions),
+    {{none, cell(step_gunship_seed), cell(step_ground_tank), cell(step_carrier), cell(conventions), cell(conventions),
       cell(conventions)}},
     /* 24 */
-    {{none, none, cell(step_transporter), cell(conventions), cell(conventions), none, cell(conventions)}},
-    /* 25 */ {{none, none, cell(step_missile, 360), cell(conventions), none, none, cell(conventions)}},
-    /* 26 */ {{none, none, none, cell(conventions, never), none, none, cell(conventions)}},
-    /* 27 */ {{none, none, none, cell(conventions), none, none, none}},
+    {{none, none, cell(step_transporter), cell(step_gun_car), cell(conventions), none, cell(conventions)}},
+    /* 25 */ {{none, none, cell(step_missile, 360), cell(step_ground_blast), none, none, cell(conventions)}},
+    /* 26 */ {{none, none, none, cell(step_lift, never), none, none, cell(conventions)}},
+    /* 27 */ {{none, none, none, cell(step_tower), none, none, none}},
     /* 28 */ nowhere,
     /* 29 */ nowhere,
     // Kinds 30 to 35 are the same objects in every stage.
