@@ -60,6 +60,24 @@ void step_ground_tank(PlayWorld& world, GameObject& self);     // kind 23
 void step_transporter(PlayWorld& world, GameObject& self);     // kind 24
 void step_missile(PlayWorld& world, GameObject& self);         // kind 25
 
+// ---------------------------------------------------------------- stage 4
+// The second manned combat robot (stage4_boss.cpp).
+void step_robot4_body(PlayWorld& world, GameObject& self);     // kind 1
+void step_robot4_core(PlayWorld& world, GameObject& self);     // kind 2
+void step_robot4_leg(PlayWorld& world, GameObject& self);      // kinds 3 and 4
+void step_arm_cannon(PlayWorld& world, GameObject& self);      // kind 5
+void step_shoulder_gun(PlayWorld& world, GameObject& self);    // kind 6
+void step_background_gun(PlayWorld& world, GameObject& self);  // kinds 7 and 8
+// The sea and the shore (stage4_setpieces.cpp).
+void step_ground_convoy(PlayWorld& world, GameObject& self);  // kind 10
+void step_scroll_anchor(PlayWorld& world, GameObject& self);  // kind 21, rear list
+void step_water_flash(PlayWorld& world, GameObject& self);    // kind 22, rear list
+void step_carrier(PlayWorld& world, GameObject& self);        // kind 23
+void step_gun_car(PlayWorld& world, GameObject& self);        // kind 24, counted
+void step_ground_blast(PlayWorld& world, GameObject& self);   // kind 25, rear list
+void step_lift(PlayWorld& world, GameObject& self);           // kind 26
+void step_tower(PlayWorld& world, GameObject& self);          // kind 27
+
 // ---------------------------------------------------------------- stage 5
 // The space bunker (stage5_boss.cpp).
 void step_bunker_body(PlayWorld& world, GameObject& self);         // kind 1

@@ -41,6 +41,21 @@ GameObject* make_part(PlayWorld& world, GameObject& body, int32_t kind, int32_t 
   return part;
 }
 
+void start_boss_body(GameObject& body, int32_t speed, int32_t heading) {
+  boss_phase = 9;
+  body.hp = 0;
+  body.work_d = 1;
+  std::fill(std::begin(body.hit_w), std::end(body.hit_w), 0);
+  body.scale = 98;
+  body.score = 0;
+  body.speed = speed;
+  body.angle = 512;
+  body.work_e = heading;
+  std::fill(std::begin(body.work_i), std::end(body.work_i), 0);
+  body.delay = body.state_timer = body.counter = body.work_c = 0;
+  body.state = 2;
+}
+
 bool ride_on_body(GameObject& part) {
   const GameObject* body = body_of(part);
   if (!body) return false;

@@ -45,6 +45,12 @@ inline void count_work_c(GameObject& self) { self.work_c = (self.work_c + 1) % 6
 
 // ---------------------------------------------------------------- bodies and parts
 
+// A stage boss body's first update: the boss has arrived (boss_phase 9);
+// the body itself has no hit points or shapes, is drawn full size facing
+// left, and sets off at `speed` along `heading`. State 2 follows. Its parts
+// are made by the caller.
+void start_boss_body(GameObject& body, int32_t speed, int32_t heading);
+
 // A part of `body` at an offset (px): state 1, facing left, linked to its
 // body and appended behind it in the world's first list, its slot in the
 // body's table set to `alive` (1 watched and destructible, 0 armour and

@@ -40,37 +40,44 @@ constexpr KindRow everywhere(SetpieceStep step) {
   const SetpieceCell c = cell(step);
   return {{c, c, c, c, c, c, c}};
 }
-// A boss's body or part: a handler in every stage, never culled.
-constexpr KindRow boss_row(SetpieceCell s1, SetpieceCell s2) {
-  const SetpieceCell c = cell(conventions, never);
-  return {{s1, s2, c, c, c, c, c}};
-}
+// A boss's body or part: never culled.
+constexpr SetpieceCell part(SetpieceStep step) { return cell(step, never); }
 
 // Stage 1's bobbing armour: one handler for kinds 4 and 5.
-constexpr SetpieceCell stage1_bobbing_armour = cell(step_bobbing_armour, never);
+constexpr SetpieceCell stage1_bobbing_armour = part(step_bobbing_armour);
 
 // Columns are stages 1 to 7.
 const KindRow dispatch[setpiece_kind_count] = {
     /* 0 */ nowhere,
     // Kinds 1 to 10: each stage boss's body, core and parts.
-    /* 1 body */ boss_row(cell(step_robot_body, never), cell(step_walker_body, never)).with(3, cell(step_land_ship, never)).with(5, cell(step_bunker_body, never)).with(7, cell(step_last_boss_body, never)),
-    /* 2 core */ boss_row(cell(step_robot_core, never), cell(step_walker_core, never)).with(3, cell(step_hull_core, never)).with(5, cell(step_bunker_core, never)).with(7, cell(step_last_boss_core, never)),
-    /* 3 */ boss_row(cell(step_robot_armour, never), cell(step_walker_leg, never)).with(3, cell(step_main_turret, never)).with(5, cell(step_bunker_missile_gun, never)).with(7, cell(step_side_cannon, never)),
-    /* 4 */ boss_row(stage1_bobbing_armour, cell(step_walker_leg, never)).with(3, cell(step_triple_hatch_gun, never)).with(5, cell(step_wing_gun, never)).with(7, cell(step_hinge, never)),
-    /* 5 */ boss_row(stage1_bobbing_armour, cell(step_long_arm, never)).with(3, cell(step_sweeping_gun, never)).with(5, cell(step_armour_plate, never)).with(7, cell(step_beam_cannon, never)),
+    /* 1 body */
+    {{part(step_robot_body), part(step_walker_body), part(step_land_ship), part(step_robot4_body),
+      part(step_bunker_body), part(conventions), part(step_last_boss_body)}},
+    /* 2 core */
+    {{part(step_robot_core), part(step_walker_core), part(step_hull_core), part(step_robot4_core),
+      part(step_bunker_core), part(conventions), part(step_last_boss_core)}},
+    /* 3 */
+    {{part(step_robot_armour), part(step_walker_leg), part(step_main_turret), part(step_robot4_leg),
+      part(step_bunker_missile_gun), part(conventions), part(step_side_cannon)}},
+    /* 4 */
+    {{stage1_bobbing_armour, part(step_walker_leg), part(step_triple_hatch_gun), part(step_robot4_leg),
+      part(step_wing_gun), part(conventions), part(step_hinge)}},
+    /* 5 */
+    {{stage1_bobbing_armour, part(step_long_arm), part(step_sweeping_gun), part(step_arm_cannon),
+      part(step_armour_plate), part(conventions), part(step_beam_cannon)}},
     /* 6 */
-    {{cell(step_flamethrower, never), cell(step_shell_gun, never), {nullptr, never}, cell(conventions, never),
-      cell(step_armour_plate, never), cell(conventions, never), cell(step_missile_rack, never)}},
+    {{part(step_flamethrower), part(step_shell_gun), part(nullptr), part(step_shoulder_gun),
+      part(step_armour_plate), part(conventions), part(step_missile_rack)}},
     /* 7 */
-    {{cell(step_robot_gun, never), cell(step_missile_battery, never), none, cell(conventions, never), cell(step_bunker_turret, never),
+    {{part(step_robot_gun), part(step_missile_battery), none, part(step_background_gun), part(step_bunker_turret),
       none, none}},
     /* 8 */
-    {{cell(step_missile_pod, never), cell(step_conductor_gun, never), {nullptr, never}, cell(conventions, never),
-      cell(step_bunker_turret, never), {nullptr, never}, {nullptr, never}}},
+    {{part(step_missile_pod), part(step_conductor_gun), part(nullptr), part(step_background_gun),
+      part(step_bunker_turret), part(nullptr), part(nullptr)}},
     /* 9 */
-    {{{nullptr, never}, {nullptr, never}, {nullptr, never}, {nullptr, never}, cell(step_bunker_bar_gun, never),
-      {nullptr, never}, {nullptr, never}}},
-    /* 10 */ {{none, none, none, cell(conventions), cell(step_bunker_hatch, never), none, none}},
+    {{part(nullptr), part(nullptr), part(nullptr), part(nullptr), part(step_bunker_bar_gun), part(nullptr),
+      part(nullptr)}},
+    /* 10 */ {{none, none, none, cell(step_ground_convoy), part(step_bunker_hatch), none, none}},
     /* 11 */ nowhere,
     /* 12 */ nowhere,
     /* 13 */ nowhere,
@@ -91,18 +98,22 @@ const KindRow dispatch[setpiece_kind_count] = {
     /* 19 */ {{none, cell(step_beam_segment), none, none, none, none, none}},
     /* 20 */ {{none, cell(step_beam_drone), none, none, none, none, none}},
     /* 21 */
-    {{none, cell(step_drone_beam), cell(step_breakable_wall, 1200), cell(conventions), cell(step_bunker_gunboat, 240), none, none}},
+    {{none, cell(step_drone_beam), cell(step_breakable_wall, 1200), cell(step_scroll_anchor),
+      cell(step_bunker_gunboat, 240), none, none}},
     /* 22 */
-    {{none, cell(step_beam_impact), cell(step_debris), cell(conventions), cell(step_walker_drop_ship), none, cell(step_spinner)}},
+    {{none, cell(step_beam_impact), cell(step_debris), cell(step_water_flash), cell(step_walker_drop_ship), none,
+      cell(step_spinner)}},
     // Stage 6 uses stage 5's scenery crawler.
     /* 23 */
-    {{none, cell(step_gunship_seed), cell(step_ground_tank), cell(conventions), cell(step_scenery_crawler),
+    {{none, cell(step_gunship_seed), cell(step_ground_tank), cell(step_carrier), cell(step_scenery_crawler),
       cell(step_scenery_crawler), cell(step_drifter)}},
     /* 24 */
-    {{none, none, cell(step_transporter), cell(conventions), cell(step_drop_ship_launcher), none, cell(step_rising_carrier)}},
-    /* 25 */ {{none, none, cell(step_missile, 360), cell(conventions), none, none, cell(step_rising_carrier)}},
-    /* 26 */ {{none, none, none, cell(conventions, never), none, none, cell(step_faller)}},
-    /* 27 */ {{none, none, none, cell(conventions), none, none, none}},
+    {{none, none, cell(step_transporter), cell(step_gun_car), cell(step_drop_ship_launcher), none,
+      cell(step_rising_carrier)}},
+    /* 25 */
+    {{none, none, cell(step_missile, 360), cell(step_ground_blast), none, none, cell(step_rising_carrier)}},
+    /* 26 */ {{none, none, none, part(step_lift), none, none, cell(step_faller)}},
+    /* 27 */ {{none, none, none, cell(step_tower), none, none, none}},
     /* 28 */ nowhere,
     /* 29 */ nowhere,
     // Kinds 30 to 35 are the same objects in every stage.

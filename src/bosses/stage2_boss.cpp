@@ -126,19 +126,8 @@ void step_weapon(GameObject& self, Live&& live) {
 // ---------------------------------------------------------------- body
 
 void start_body(PlayWorld& world, GameObject& self) {
-  boss_phase = 9;
+  start_boss_body(self, 50, 192);  // heading: down and to the right, onto the stage
   for (const PartSpec& p : walker_parts) make_part(world, self, p.kind, p.slot, p.dx_px, p.dy_px, 1);
-  self.hp = 0;
-  self.work_d = 1;
-  std::fill(std::begin(self.hit_w), std::end(self.hit_w), 0);
-  self.scale = 98;
-  self.score = 0;
-  self.speed = 50;
-  self.work_e = 192;  // heading: down and to the right, onto the stage
-  self.angle = 512;
-  std::fill(std::begin(self.work_i), std::end(self.work_i), 0);
-  self.delay = self.state_timer = self.counter = self.work_c = 0;
-  self.state = 2;
 }
 
 // Up and down the walker moves at a pace of its mode: it lumbers while its
