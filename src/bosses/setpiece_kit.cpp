@@ -39,6 +39,20 @@ GameObject* make_part(PlayWorld& world, GameObject& body, int32_t kind, int32_t 
   return part;
 }
 
+void start_boss_body(GameObject& self, int32_t speed) {
+  boss_phase = 9;
+  self.hp = 0;
+  self.work_d = 1;
+  std::fill(std::begin(self.hit_w), std::end(self.hit_w), 0);
+  self.scale = 98;
+  self.score = 0;
+  self.speed = speed;
+  self.angle = self.work_e = 512;
+  std::fill(std::begin(self.work_i), std::end(self.work_i), 0);
+  self.delay = self.state_timer = self.counter = self.work_c = 0;
+  self.state = 2;
+}
+
 bool ride_on_body(GameObject& part) {
   const GameObject* body = body_of(part);
   if (!body) return false;

@@ -52,6 +52,12 @@ inline void count_work_c(GameObject& self) { self.work_c = (self.work_c + 1) % 6
 GameObject* make_part(PlayWorld& world, GameObject& body, int32_t kind, int32_t slot, int32_t dx_px, int32_t dy_px,
                       int32_t alive);
 
+// A stage boss body's first update, after it has made its parts: the boss
+// has come (boss_phase 9); an invulnerable frame without hit points or hit
+// shapes (work_d 1), facing and heading left at `speed`, its counters and
+// work words cleared, state 2.
+void start_boss_body(GameObject& self, int32_t speed);
+
 // The body of a part, or null when it has none or it has been freed: a body
 // culled or removed earlier in the walk is never read.
 inline GameObject* body_of(const GameObject& part) { return part.parent.get(); }

@@ -53,14 +53,19 @@ constexpr SetpieceCell stage1_bobbing_armour = cell(step_bobbing_armour, never);
 const KindRow dispatch[setpiece_kind_count] = {
     /* 0 */ nowhere,
     // Kinds 1 to 10: each stage boss's body, core and parts.
-    /* 1 body */ boss_row(cell(step_robot_body, never), cell(step_walker_body, never)).with(3, cell(step_land_ship, never)),
-    /* 2 core */ boss_row(cell(step_robot_core, never), cell(step_walker_core, never)).with(3, cell(step_hull_core, never)),
-    /* 3 */ boss_row(cell(step_robot_armour, never), cell(step_walker_leg, never)).with(3, cell(step_main_turret, never)),
-    /* 4 */ boss_row(stage1_bobbing_armour, cell(step_walker_leg, never)).with(3, cell(step_triple_hatch_gun, never)),
-    /* 5 */ boss_row(stage1_bobbing_armour, cell(step_long_arm, never)).with(3, cell(step_sweeping_gun, never)),
+    /* 1 body */ boss_row(cell(step_robot_body, never), cell(step_walker_body, never)).with(3, cell(step_land_ship, never))
+        .with(6, cell(step_robot6_body, never)),
+    /* 2 core */ boss_row(cell(step_robot_core, never), cell(step_walker_core, never)).with(3, cell(step_hull_core, never))
+        .with(6, cell(step_robot6_core, never)),
+    /* 3 */ boss_row(cell(step_robot_armour, never), cell(step_walker_leg, never)).with(3, cell(step_main_turret, never))
+        .with(6, cell(step_robot6_head_cannon, never)),
+    /* 4 */ boss_row(stage1_bobbing_armour, cell(step_walker_leg, never)).with(3, cell(step_triple_hatch_gun, never))
+        .with(6, cell(step_robot6_launcher, never)),
+    /* 5 */ boss_row(stage1_bobbing_armour, cell(step_long_arm, never)).with(3, cell(step_sweeping_gun, never))
+        .with(6, cell(step_robot6_armour, never)),
     /* 6 */
     {{cell(step_flamethrower, never), cell(step_shell_gun, never), {nullptr, never}, cell(conventions, never),
-      cell(conventions, never), cell(conventions, never), cell(conventions, never)}},
+      cell(conventions, never), cell(step_robot6_armour, never), cell(conventions, never)}},
     /* 7 */
     {{cell(step_robot_gun, never), cell(step_missile_battery, never), none, cell(conventions, never), cell(conventions, never),
       none, none}},
@@ -77,13 +82,13 @@ const KindRow dispatch[setpiece_kind_count] = {
     /* 14 */ nowhere,
     // Kinds 15 to 18: the mid-bosses and their parts.
     /* 15 */
-    {{cell(step_gun_hull, 240), cell(step_alien_hull, 240), none, none, none, cell(conventions, 240), none}},
+    {{cell(step_gun_hull, 240), cell(step_alien_hull, 240), none, none, none, cell(step_upper_twin, 240), none}},
     /* 16 */
-    {{cell(step_hull_turret_upper, never), cell(step_drone_hatch, never), none, none, none, cell(conventions, 240),
+    {{cell(step_hull_turret_upper, never), cell(step_drone_hatch, never), none, none, none, cell(step_lower_twin, 240),
       none}},
     /* 17 */
     {{cell(step_hull_turret_lower, never), cell(step_hull2_turret, never), {nullptr, never}, {nullptr, never},
-      {nullptr, never}, cell(conventions, never), {nullptr, never}}},
+      {nullptr, never}, cell(step_reinforcement_call, never), {nullptr, never}}},
     /* 18 */
     {{cell(step_falling_craft, never), cell(step_laser_sweep, never), {nullptr, never}, {nullptr, never},
       {nullptr, never}, {nullptr, never}, {nullptr, never}}},

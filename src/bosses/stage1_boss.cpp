@@ -100,18 +100,8 @@ void fire_aimed(int32_t angle, int32_t speed, Point from) {
 // ---------------------------------------------------------------- body
 
 void start_body(PlayWorld& world, GameObject& self) {
-  boss_phase = 9;
   for (const PartSpec& p : robot_parts) make_part(world, self, p.kind, p.slot, p.dx_px, p.dy_px, p.alive);
-  self.hp = 0;
-  self.work_d = 1;
-  std::fill(std::begin(self.hit_w), std::end(self.hit_w), 0);
-  self.scale = 98;
-  self.score = 0;
-  self.speed = 48;
-  self.angle = self.work_e = 512;
-  std::fill(std::begin(self.work_i), std::end(self.work_i), 0);
-  self.delay = self.state_timer = self.counter = self.work_c = 0;
-  self.state = 2;
+  start_boss_body(self, 48);
 }
 
 // Entering: from 48 at heading 512 the robot glides about 420 px left in 144

@@ -94,7 +94,6 @@ void fire_aimed(int32_t kind, int32_t angle, int32_t speed, int32_t x, int32_t y
 enum : int32_t { rolling_in = 0, keeping_level = 1 };
 
 void start_body(PlayWorld& world, GameObject& self) {
-  boss_phase = 9;
   for (const PartSpec& p : ship_parts) make_part(world, self, p.kind, p.slot, p.dx_px, p.dy_px, p.alive);
   if (GameObject* bay = release_enemy(stage3_frames::launcher::kind, self.x + px(launcher_dx_px),
                                       self.y + px(launcher_dy_px), 512)) {
@@ -104,16 +103,7 @@ void start_body(PlayWorld& world, GameObject& self) {
     bay->part_slot = land_ship_launcher_slot;
     set_part_alive(self, land_ship_launcher_slot, 0);
   }
-  self.hp = 0;
-  self.work_d = 1;
-  std::fill(std::begin(self.hit_w), std::end(self.hit_w), 0);
-  self.scale = 98;
-  self.score = 0;
-  self.speed = 24;
-  self.angle = self.work_e = 512;
-  std::fill(std::begin(self.work_i), std::end(self.work_i), 0);
-  self.delay = self.state_timer = self.counter = self.work_c = 0;
-  self.state = 2;
+  start_boss_body(self, 24);
 }
 
 // Rolling in: from 24 the ship brakes one step every fourth frame; stopped,
