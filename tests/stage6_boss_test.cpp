@@ -152,6 +152,20 @@ TEST_F(Stage6, TheLauncherAndTheCoresHitPointsDecideModesThreeAndFour) {
   EXPECT_EQ(body->state, 2);
 }
 
+// The robot's parts read their body only through the checked link: with the
+// body gone mid-fight (the launcher already a wreck), every part follows it
+// out of the list without touching it (run this under the sanitizer build).
+TEST_F(Stage6, PartsOutliveAGoneBodySafely) {
+  GameObject* body = place(1, 500, 0);
+  run(400);
+  shoot_down(*of_kind(4));
+  run(5);
+  ASSERT_EQ(count_of(4, setpiece_list), 1);
+  body->state = 0;
+  run(3);
+  EXPECT_EQ(setpiece_list.head, nullptr) << "no part outlives its body";
+}
+
 // ---------------------------------------------------------------- braking for the cannon
 
 class RobotBrakes : public Stage6 {

@@ -53,6 +53,22 @@ void start_boss_body(GameObject& self, int32_t speed) {
   self.state = 2;
 }
 
+bool brake_then_turn(GameObject& self, int32_t every, int32_t then_heading) {
+  if (self.counter % every == 0 && self.speed > 0) --self.speed;
+  if (self.speed > 0) return false;
+  self.speed = 0;
+  self.work_e = then_heading;
+  return true;
+}
+
+void brake_turn_and_leave(GameObject& self, int32_t& turned, int32_t heading, int32_t top_speed) {
+  if (turned == 0) {
+    if (brake_then_turn(self, 4, heading)) turned = 1;
+  } else if (self.counter % 4 == 0 && self.speed < top_speed) {
+    ++self.speed;
+  }
+}
+
 bool ride_on_body(GameObject& part) {
   const GameObject* body = body_of(part);
   if (!body) return false;

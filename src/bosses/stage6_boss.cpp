@@ -80,12 +80,7 @@ void start_body(PlayWorld& world, GameObject& self) {
 void move_body(GameObject& self) {
   const int32_t mode = mode_of(self);
   if (body_phase(self) == entering) {
-    if (self.counter % 3 == 0) --self.speed;
-    if (self.speed <= 0) {
-      self.speed = 0;
-      self.work_e = 0;
-      body_phase(self) = chasing;
-    }
+    if (brake_then_turn(self, 3, 0)) body_phase(self) = chasing;
   } else {
     const ChasePoint to = robot6_chase_point(mode);
     const int32_t wanted = firing_of(self) > 0 ? 0 : distance_px(self.x, self.y, to.x, to.y) / 18 + 6;

@@ -94,12 +94,7 @@ void move_twin(GameObject& e, const Twin& t) {
       if (e.x < px(190)) twin_phase(e) = braking;
       break;
     case braking:
-      if (e.counter % 3 == 0 && e.speed > 0) --e.speed;
-      if (e.speed <= 0) {
-        e.speed = 0;
-        e.work_e = 0;
-        twin_phase(e) = chasing;
-      }
+      if (brake_then_turn(e, 3, 0)) twin_phase(e) = chasing;
       break;
     case chasing: {
       // Along the tunnel only: it keeps to its edge.
@@ -110,16 +105,7 @@ void move_twin(GameObject& e, const Twin& t) {
       break;
     }
     default:
-      if (turned_away(e) == 0) {
-        if (e.counter % 4 == 0 && e.speed > 0) --e.speed;
-        if (e.speed <= 0) {
-          e.speed = 0;
-          e.work_e = 512;
-          turned_away(e) = 1;
-        }
-      } else if (e.counter % 4 == 0 && e.speed < 40) {
-        ++e.speed;
-      }
+      brake_turn_and_leave(e, turned_away(e), 512, 40);
       break;
   }
   e.vx = e.speed * table_cos(e.work_e);
