@@ -607,6 +607,9 @@ const SpriteRun sprite_runs[] = {
     one(T::Bosses, row(5), "boss6.bmp", 352, 176, 112, 112, G::Stage6, C::Painted, "third robot: shoulder armour"),
     one(T::Bosses, row(6), "boss6.bmp", 464, 176, 112, 112, G::Stage6, C::Painted, "third robot: hip armour"),
     one(T::Bosses, row(17), "boss6.bmp", 848, 64, 48, 48, G::Stage6, C::Painted, "reinforcement call beacon"),
+    // Stage 5's scenery crawler also runs in stage 6, drawn from this sheet.
+    line(T::Bosses, row(23), 3, "boss6.bmp", 904, 64, 80, 40, 0, 40, G::Stage6, C::Painted,
+         "scenery crawler, one per gear"),
     one(T::Bosses, row(15), "boss6.bmp", 0, 336, 408, 168, G::Stage6, C::Painted, "upper twin: spine and deck"),
     one(T::Bosses, row(15, 8), "boss6.bmp", 408, 336, 296, 168, G::Stage6, C::Painted, "upper twin: hull"),
     one(T::Bosses, row(15, 9), "boss6.bmp", 704, 336, 168, 32, G::Stage6, C::Painted, "upper twin: gun"),

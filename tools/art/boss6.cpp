@@ -11,8 +11,8 @@
 //
 // Then the twin mid-bosses, long gun ships that hug the tunnel's top and
 // bottom: a spine along the edge, a round hull, a swinging gun and a hatch
-// (the lower twin is the upper one mirrored); and the reinforcement call's
-// relay beacon.
+// (the lower twin is the upper one mirrored); the reinforcement call's
+// relay beacon; and stage 5's scenery crawler in the tunnel's colours.
 //
 // Everything wears the tunnel's worn bronze with green and teal markings,
 // like the stage's own machines; the reactor and the lamps glow a dull
@@ -357,6 +357,24 @@ void beacon(cairo_t* c, double w, double h, int) {
   lamp(c, 0, -20, 2.2, twin.light);
 }
 
+// ---------------------------------------------------------------- the crawler
+
+// Stage 5's scenery crawler in the tunnel (kind 23 of stage 6 runs the same
+// handler): a small tug on a track heading right along the tunnel behind the
+// fight, one picture per gear, the faster ones longer. Dimmed, as it is
+// further away than the fight.
+void crawler(cairo_t* c, double w, double h, int gear) {
+  cairo_translate(c, w / 2, h / 2);
+  const Livery l{shade(twin.armour, 0.72), shade(twin.frame, 0.8), shade(twin.trim, 0.8), twin.glass,
+                 shade(twin.light, 0.8)};
+  const double len = 26 + 4 * gear;
+  plate_box(c, -len, 6, 2 * len, 10, 5, shade(l.frame, 0.8), 1.2);
+  for (double x = -len + 6; x < len - 3; x += 8) plate_ellipse(c, x, 11, 3, 3, l.frame, 0.8);
+  plate(c, {-len + 4, 6, -len + 10, -9, len - 14, -12, len, -2, len, 6}, l.armour, 1.3);
+  glass_eye(c, len - 10, -4, 4, 3, l.glass);
+  for (int i = 0; i <= gear; ++i) lamp(c, -len + 12 + i * 8.0, -4, 1.3, l.light);
+}
+
 void paint_boss6(cairo_t* cr) {
   robot_cell(cr, 1 * 16, Offset{0, 0}, frame);
   robot_cell(cr, 2 * 16, at_core, torso);
@@ -370,6 +388,8 @@ void paint_boss6(cairo_t* cr) {
   twin_cells(cr, 16, -1);
   each_cell(cr, "boss6.bmp", SpriteTable::Bosses, 17 * 16, 17 * 16,
             [](cairo_t* c, double w, double h, int entry) { beacon(c, w, h, entry); });
+  each_cell(cr, "boss6.bmp", SpriteTable::Bosses, 23 * 16, 23 * 16 + 2,
+            [](cairo_t* c, double w, double h, int entry) { crawler(c, w, h, entry % 16); });
 }
 
 }  // namespace
