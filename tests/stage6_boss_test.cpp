@@ -27,20 +27,12 @@ constexpr int32_t px = 1024;
 class Stage6 : public ::testing::Test {
  protected:
   void SetUp() override {
-    fresh_run(6);
+    quiet_enemy_stage(6, 1);
     current_stage = 6;
-    difficulty = 1;
     clear_lists();
     reset_boss_state();
     boss_phase = 10;
-    boss_timer = 5000;
     spawn_scroll = 0;
-    std::fill(std::begin(spawn_gate), std::end(spawn_gate), 0);
-    dyn_rank = 0;
-    respawn_guard = 0;
-    invuln_timer = death_timer = 0;
-    player.x = -250 * px;
-    player.y = 0;
     fill_primary_world();
   }
   void TearDown() override {
