@@ -107,3 +107,14 @@ void step_spinner(PlayWorld& world, GameObject& self);         // kind 22
 void step_drifter(PlayWorld& world, GameObject& self);         // kind 23, rear list
 void step_rising_carrier(PlayWorld& world, GameObject& self);  // kinds 24 and 25
 void step_faller(PlayWorld& world, GameObject& self);          // kind 26
+// ---------------------------------------------------------------- stage 6
+// The third robot (stage6_boss.cpp).
+void step_robot6_body(PlayWorld& world, GameObject& self);         // kind 1
+void step_robot6_core(PlayWorld& world, GameObject& self);         // kind 2
+void step_robot6_head_cannon(PlayWorld& world, GameObject& self);  // kind 3
+void step_robot6_launcher(PlayWorld& world, GameObject& self);     // kind 4
+void step_robot6_armour(PlayWorld& world, GameObject& self);       // kinds 5 and 6
+// The twin mid-bosses and their call (stage6_setpieces.cpp).
+void step_upper_twin(PlayWorld& world, GameObject& self);          // kind 15
+void step_lower_twin(PlayWorld& world, GameObject& self);          // kind 16
+void step_reinforcement_call(PlayWorld& world, GameObject& self);  // kind 17

@@ -56,6 +56,22 @@ void start_boss_body(GameObject& body, int32_t speed, int32_t heading) {
   body.state = 2;
 }
 
+bool brake_then_turn(GameObject& self, int32_t every, int32_t then_heading) {
+  if (self.counter % every == 0 && self.speed > 0) --self.speed;
+  if (self.speed > 0) return false;
+  self.speed = 0;
+  self.work_e = then_heading;
+  return true;
+}
+
+void brake_turn_and_leave(GameObject& self, int32_t& turned, int32_t heading, int32_t top_speed) {
+  if (turned == 0) {
+    if (brake_then_turn(self, 4, heading)) turned = 1;
+  } else if (self.counter % 4 == 0 && self.speed < top_speed) {
+    ++self.speed;
+  }
+}
+
 bool ride_on_body(GameObject& part) {
   const GameObject* body = body_of(part);
   if (!body) return false;
@@ -225,8 +241,4 @@ void body_death_frame(GameObject& self, const DeathRecipe& recipe, bool sink) {
 void body_death_end(GameObject& self) {
   self.y += half_px;
   self.state = 0;
-}
-
-void setpiece_conventions(PlayWorld&, GameObject& self) {
-  run_setpiece(self, [](GameObject& s) { s.delay = 0; s.state = 2; }, [](GameObject&) {}, part_blast);
 }

@@ -59,6 +59,16 @@ void start_boss_body(GameObject& body, int32_t speed, int32_t heading);
 GameObject* make_part(PlayWorld& world, GameObject& body, int32_t kind, int32_t slot, int32_t dx_px, int32_t dy_px,
                       int32_t alive);
 
+// Braking to a turn, as bodies and hulls arrive and leave: one step of speed
+// off on every `every`-th frame of the counter; once stopped, the heading
+// (work_e) becomes `then_heading`. True on the frame it has stopped.
+bool brake_then_turn(GameObject& self, int32_t every, int32_t then_heading);
+
+// Leaving after its time: brakes one step every fourth frame, turns to
+// `heading` once stopped (`turned` then 1), and speeds up one step every
+// fourth frame to `top_speed`.
+void brake_turn_and_leave(GameObject& self, int32_t& turned, int32_t heading, int32_t top_speed);
+
 // The body of a part, or null when it has none or it has been freed: a body
 // culled or removed earlier in the walk is never read.
 inline GameObject* body_of(const GameObject& part) { return part.parent.get(); }
@@ -167,9 +177,3 @@ void body_death_end(GameObject& self);
 
 // One random blast pair inside a box round (x, y).
 void random_blast_pair(int32_t x, int32_t y, const BlastBox& box);
-
-// ---------------------------------------------------------------- the conventions alone
-
-// State 1 goes to 2, state 2 goes live, state 3 and 4 run the part blast.
-// Kinds whose handlers have not been built point here.
-void setpiece_conventions(PlayWorld& world, GameObject& self);

@@ -17,9 +17,6 @@ namespace {
 
 // ---------------------------------------------------------------- the dispatch table
 
-// Handlers not built yet: the conventions alone. The stage bosses' files
-// replace these cells with their own handlers.
-constexpr SetpieceStep conventions = setpiece_conventions;
 constexpr int16_t never = setpiece_never_culled;
 
 constexpr SetpieceCell none{nullptr, 120};
@@ -27,13 +24,6 @@ constexpr SetpieceCell cell(SetpieceStep step, int16_t margin_px = 120) { return
 
 struct KindRow {
   SetpieceCell in_stage[7];
-  // The same row with one stage's cell replaced: each stage's cast fills its
-  // own column.
-  constexpr KindRow with(int stage, SetpieceCell c) const {
-    KindRow r = *this;
-    r.in_stage[stage - 1] = c;
-    return r;
-  }
 };
 constexpr KindRow nowhere{{none, none, none, none, none, none, none}};
 constexpr KindRow everywhere(SetpieceStep step) {
@@ -52,22 +42,22 @@ const KindRow dispatch[setpiece_kind_count] = {
     // Kinds 1 to 10: each stage boss's body, core and parts.
     /* 1 body */
     {{part(step_robot_body), part(step_walker_body), part(step_land_ship), part(step_robot4_body),
-      part(step_bunker_body), part(conventions), part(step_last_boss_body)}},
+      part(step_bunker_body), part(step_robot6_body), part(step_last_boss_body)}},
     /* 2 core */
     {{part(step_robot_core), part(step_walker_core), part(step_hull_core), part(step_robot4_core),
-      part(step_bunker_core), part(conventions), part(step_last_boss_core)}},
+      part(step_bunker_core), part(step_robot6_core), part(step_last_boss_core)}},
     /* 3 */
     {{part(step_robot_armour), part(step_walker_leg), part(step_main_turret), part(step_robot4_leg),
-      part(step_bunker_missile_gun), part(conventions), part(step_side_cannon)}},
+      part(step_bunker_missile_gun), part(step_robot6_head_cannon), part(step_side_cannon)}},
     /* 4 */
     {{stage1_bobbing_armour, part(step_walker_leg), part(step_triple_hatch_gun), part(step_robot4_leg),
-      part(step_wing_gun), part(conventions), part(step_hinge)}},
+      part(step_wing_gun), part(step_robot6_launcher), part(step_hinge)}},
     /* 5 */
     {{stage1_bobbing_armour, part(step_long_arm), part(step_sweeping_gun), part(step_arm_cannon),
-      part(step_armour_plate), part(conventions), part(step_beam_cannon)}},
+      part(step_armour_plate), part(step_robot6_armour), part(step_beam_cannon)}},
     /* 6 */
     {{part(step_flamethrower), part(step_shell_gun), part(nullptr), part(step_shoulder_gun),
-      part(step_armour_plate), part(conventions), part(step_missile_rack)}},
+      part(step_armour_plate), part(step_robot6_armour), part(step_missile_rack)}},
     /* 7 */
     {{part(step_robot_gun), part(step_missile_battery), none, part(step_background_gun), part(step_bunker_turret),
       none, none}},
@@ -84,13 +74,13 @@ const KindRow dispatch[setpiece_kind_count] = {
     /* 14 */ nowhere,
     // Kinds 15 to 18: the mid-bosses and their parts.
     /* 15 */
-    {{cell(step_gun_hull, 240), cell(step_alien_hull, 240), none, none, none, cell(conventions, 240), none}},
+    {{cell(step_gun_hull, 240), cell(step_alien_hull, 240), none, none, none, cell(step_upper_twin, 240), none}},
     /* 16 */
-    {{cell(step_hull_turret_upper, never), cell(step_drone_hatch, never), none, none, none, cell(conventions, 240),
+    {{cell(step_hull_turret_upper, never), cell(step_drone_hatch, never), none, none, none, cell(step_lower_twin, 240),
       none}},
     /* 17 */
     {{cell(step_hull_turret_lower, never), cell(step_hull2_turret, never), {nullptr, never}, {nullptr, never},
-      {nullptr, never}, cell(conventions, never), {nullptr, never}}},
+      {nullptr, never}, cell(step_reinforcement_call, never), {nullptr, never}}},
     /* 18 */
     {{cell(step_falling_craft, never), cell(step_laser_sweep, never), {nullptr, never}, {nullptr, never},
       {nullptr, never}, {nullptr, never}, {nullptr, never}}},

@@ -90,28 +90,14 @@ void move_hull(GameObject& e) {
       if (e.x < px(320)) hull_phase(e) = settling;
       break;
     case settling:
-      if (e.counter % 3 == 0 && e.speed > 0) --e.speed;
-      if (e.speed <= 0) {
-        e.speed = 0;
-        e.work_e = 0;
-        hull_phase(e) = chasing;
-      }
+      if (brake_then_turn(e, 3, 0)) hull_phase(e) = chasing;
       break;
     case chasing:
       chase(e);
       if (e.counter > 2400) hull_phase(e) = leaving;
       break;
     default:
-      if (!turned_away(e)) {
-        if (e.counter % 4 == 0 && e.speed > 0) --e.speed;
-        if (e.speed <= 0) {
-          e.speed = 0;
-          e.work_e = 448;
-          turned_away(e) = 1;
-        }
-      } else if (e.counter % 4 == 0 && e.speed < 40) {
-        ++e.speed;
-      }
+      brake_turn_and_leave(e, turned_away(e), 448, 40);
       jump_to_boss_section();
       break;
   }

@@ -92,7 +92,7 @@ const SheetInfo sheet_infos[] = {
     {"boss3.bmp", 800, 424, Painter::Art},
     {"boss4.bmp", 1024, 1728, Painter::Art},
     {"boss5.bmp", 1024, 880, Painter::Art},
-    {"boss6.bmp", 1024, 1728, Painter::Placeholder},
+    {"boss6.bmp", 1024, 672, Painter::Art},
     {"boss7.bmp", 1024, 680, Painter::Art},
     {"stage1data.bmp", 1300, 552, Painter::Art},
     {"stage2data.bmp", 1280, 896, Painter::Art},
@@ -186,11 +186,6 @@ const char* const* group_sheets(LoadGroup group) {
 const int8_t warning_banner_order[10] = {0, 0, 0, 1, 2, 1, 2, 0, 0, 0};
 
 // ---------------------------------------------------------------- rectangles
-
-#define SET_PIECE_PLACEHOLDERS(n)                                                                                   \
-  grid(T::Bosses, row(1), 432, 16, 1, 16, "boss" #n ".bmp", 0, 0, 64, 64, 64, 0, 0, 64, G::Stage##n, C::Placeholder, \
-       "stage " #n " boss and set pieces, rows 1-27, 16 frames each")
-
 
 const SpriteRun sprite_runs[] = {
     // The craft (jiki.bmp). The nine body poses form a cross on the sheet:
@@ -655,7 +650,30 @@ const SpriteRun sprite_runs[] = {
     line(T::Enemies, row(30), 4, "teki6.bmp", 320, 352, 32, 32, 32, 0, G::Stage6, C::Painted, "spark"),
     line(T::Enemies, row(31), 2, "teki6.bmp", 448, 352, 64, 64, 64, 0, G::Stage6, C::Painted, "disc riser"),
     line(T::Enemies, row(27), 2, "teki6.bmp", 576, 352, 48, 32, 48, 0, G::Stage6, C::Painted, "shard"),
-    SET_PIECE_PLACEHOLDERS(6),
+    // Stage 6's set pieces (boss6.bmp). Each picture is centred on its
+    // node's position and sized to its hit shapes; sub-sprites from frame 8.
+    one(T::Bosses, row(1), "boss6.bmp", 0, 0, 352, 336, G::Stage6, C::Painted, "third robot: frame, legs, thrusters"),
+    one(T::Bosses, row(2), "boss6.bmp", 352, 0, 200, 176, G::Stage6, C::Painted, "third robot: core, torso and cockpit"),
+    one(T::Bosses, row(3), "boss6.bmp", 848, 0, 64, 64, G::Stage6, C::Painted, "third robot: head cannon"),
+    one(T::Bosses, row(3, 8), "boss6.bmp", 912, 0, 88, 24, G::Stage6, C::Painted, "head cannon: barrel"),
+    line(T::Bosses, row(4), 2, "boss6.bmp", 552, 0, 296, 104, 0, 104, G::Stage6, C::Painted,
+         "third robot: launcher arm, whole and wrecked"),
+    one(T::Bosses, row(5), "boss6.bmp", 352, 176, 112, 112, G::Stage6, C::Painted, "third robot: shoulder armour"),
+    one(T::Bosses, row(6), "boss6.bmp", 464, 176, 112, 112, G::Stage6, C::Painted, "third robot: hip armour"),
+    one(T::Bosses, row(17), "boss6.bmp", 848, 64, 48, 48, G::Stage6, C::Painted, "reinforcement call beacon"),
+    // Stage 5's scenery crawler also runs in stage 6, drawn from this sheet.
+    line(T::Bosses, row(23), 3, "boss6.bmp", 904, 64, 80, 40, 0, 40, G::Stage6, C::Painted,
+         "scenery crawler, one per gear"),
+    one(T::Bosses, row(15), "boss6.bmp", 0, 336, 408, 168, G::Stage6, C::Painted, "upper twin: spine and deck"),
+    one(T::Bosses, row(15, 8), "boss6.bmp", 408, 336, 296, 168, G::Stage6, C::Painted, "upper twin: hull"),
+    one(T::Bosses, row(15, 9), "boss6.bmp", 704, 336, 168, 32, G::Stage6, C::Painted, "upper twin: gun"),
+    line(T::Bosses, row(15, 10), 4, "boss6.bmp", 704, 368, 32, 24, 32, 0, G::Stage6, C::Painted,
+         "upper twin: hatch, shut to open"),
+    one(T::Bosses, row(16), "boss6.bmp", 0, 504, 408, 168, G::Stage6, C::Painted, "lower twin: spine and deck"),
+    one(T::Bosses, row(16, 8), "boss6.bmp", 408, 504, 296, 168, G::Stage6, C::Painted, "lower twin: hull"),
+    one(T::Bosses, row(16, 9), "boss6.bmp", 704, 504, 168, 32, G::Stage6, C::Painted, "lower twin: gun"),
+    line(T::Bosses, row(16, 10), 4, "boss6.bmp", 704, 536, 32, 24, 32, 0, G::Stage6, C::Painted,
+         "lower twin: hatch, shut to open"),
 
     // Stage 7's own enemies (teki7.bmp).
     line(T::Enemies, row(20), 2, "teki7.bmp", 0, 0, 48, 48, 48, 0, G::Stage7, C::Painted, "floor marker"),
@@ -974,7 +992,6 @@ const SpriteRun sprite_runs[] = {
 };
 const int sprite_run_count = sizeof sprite_runs / sizeof sprite_runs[0];
 
-#undef SET_PIECE_PLACEHOLDERS
 
 SpriteRect run_rect(const SpriteRun& run, int i) {
   int along = run.per_line > 0 ? i % run.per_line : i;
