@@ -7,7 +7,7 @@
 # never comes or never falls); the summary line then names the stage it
 # stopped in.
 set -u
-exe="$1"
+exe="$(readlink -f "$1")"  # the data link below must not depend on the caller's folder
 difficulty="$2"
 limit="${3:-150000}"
 root="$(mktemp -d)"
