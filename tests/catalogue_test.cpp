@@ -1,11 +1,13 @@
 // The picture catalogue against the sheets the build painted into data/.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "core/pictures.h"
 #include "platform/picture_store.h"
@@ -266,4 +268,111 @@ TEST(Catalogue, PaintedSetPiecesStayBelowEnemyFire) {
     }
   }
   EXPECT_GT(pictures, 20);
+}
+
+// jiki_taiki.bmp holds the craft's stage 7 glow and the lock-on marker; none
+// of it is left to the placeholder painter.
+TEST(Catalogue, TheStage7CraftSheetIsPaintedThroughout) {
+  EXPECT_EQ(find_sheet_info("jiki_taiki.bmp")->painter, Painter::Art);
+  int pictures = 0;
+  for (int r = 0; r < sprite_run_count; ++r) {
+    const SpriteRun& run = sprite_runs[r];
+    if (std::strcmp(run.sheet, "jiki_taiki.bmp") != 0) continue;
+    EXPECT_EQ(run.table, SpriteTable::Stage7Player) << run.shows;
+    EXPECT_EQ(run.content, Content::Painted) << run.shows;
+    pictures += run.count;
+  }
+  EXPECT_EQ(pictures, 8);
+}
+
+namespace {
+
+struct Pixels {
+  int w = 0, h = 0;
+  std::vector<uint32_t> px;  // 0 where transparent
+  uint32_t at(int x, int y) const { return x < 0 || y < 0 || x >= w || y >= h ? 0 : px[y * w + x]; }
+};
+
+Pixels pixels_of(int sheet, SpriteTable table, int entry) {
+  const SpriteRect rc = sprite_rect(table, entry);
+  const int picture = cut_picture(sheet, rc.x, rc.y, rc.w, rc.h);
+  PictureView v;
+  Pixels p;
+  if (find_picture(picture, &v)) {
+    p.w = v.w;
+    p.h = v.h;
+    for (int y = 0; y < v.h; ++y)
+      for (int x = 0; x < v.w; ++x) p.px.push_back(v.origin[y * v.stride + x]);
+  }
+  delete_picture(picture);
+  return p;
+}
+
+}  // namespace
+
+// The glow is drawn centred 20 px behind the craft's centre; the craft's body
+// picture top-left at 62, 51 px from it. So the craft's pixel (x, y) lies on
+// the glow's pixel (x + 34, y + 9): the glow's bright rim must run along the
+// craft's outline there, and the light must fade out before the cell's edges.
+TEST(Catalogue, TheStage7GlowHugsTheCraftWhereItIsDrawn) {
+  Sheets sheets;
+  const Pixels craft = pixels_of(sheets.get("jiki.bmp"), SpriteTable::Player, player_pic::neutral);
+  ASSERT_EQ(craft.w, 123);
+  // The glow's top-left is (sx - 96, sy - 60), the craft's (sx - 62, sy - 51).
+  const int glow_dx = (152 / 2 + 20) - 62, glow_dy = 120 / 2 - 51;
+  ASSERT_EQ(glow_dx, 34);
+  ASSERT_EQ(glow_dy, 9);
+  auto craft_near = [&](int gx, int gy, int reach) {
+    for (int dy = -reach; dy <= reach; ++dy)
+      for (int dx = -reach; dx <= reach; ++dx)
+        if (craft.at(gx - glow_dx + dx, gy - glow_dy + dy) & solid_alpha) return true;
+    return false;
+  };
+  for (int frame = 0; frame < 4; ++frame) {
+    SCOPED_TRACE("glow frame " + std::to_string(frame));
+    const Pixels glow = pixels_of(sheets.get("jiki_taiki.bmp"), SpriteTable::Stage7Player, frame);
+    ASSERT_EQ(glow.w, 152);
+    ASSERT_EQ(glow.h, 120);
+    int rim = 0, astray = 0;
+    // Left of x 50 the thrusters' wake trails behind the craft on purpose.
+    for (int y = 0; y < glow.h; ++y)
+      for (int x = 50; x < glow.w; ++x) {
+        if (pixel_luminance(glow.at(x, y)) < 0.5) continue;
+        ++rim;
+        if (!craft_near(x, y, 2)) ++astray;
+      }
+    EXPECT_GT(rim, 150);
+    EXPECT_LT(astray, rim / 50) << "bright light away from the craft's outline";
+    double edge = 0;
+    for (int x = 0; x < glow.w; ++x)
+      edge = std::max({edge, pixel_luminance(glow.at(x, 0)), pixel_luminance(glow.at(x, glow.h - 1))});
+    for (int y = 0; y < glow.h; ++y) edge = std::max(edge, pixel_luminance(glow.at(glow.w - 1, y)));
+    EXPECT_LT(edge, 0.1) << "the light is cut off by the cell's edge";
+  }
+}
+
+// The marker is drawn centred on the core it locks on to: its light is
+// balanced about the cell's centre in every frame, and the frames move.
+TEST(Catalogue, TheStage7MarkerIsCentredAndAnimated) {
+  Sheets sheets;
+  std::vector<uint32_t> previous;
+  for (int frame = 0; frame < 4; ++frame) {
+    SCOPED_TRACE("marker frame " + std::to_string(frame));
+    const Pixels m = pixels_of(sheets.get("jiki_taiki.bmp"), SpriteTable::Stage7Player, 4 + frame);
+    ASSERT_EQ(m.w, 198);
+    ASSERT_EQ(m.h, 315);
+    double sum = 0, sx = 0, sy = 0;
+    for (int y = 0; y < m.h; ++y)
+      for (int x = 0; x < m.w; ++x) {
+        const double l = pixel_luminance(m.at(x, y));
+        sum += l;
+        sx += l * (x + 0.5);
+        sy += l * (y + 0.5);
+      }
+    ASSERT_GT(sum, 0);
+    EXPECT_NEAR(sx / sum, m.w / 2.0, 1.5);
+    EXPECT_NEAR(sy / sum, m.h / 2.0, 1.5);
+    EXPECT_NE(m.px, previous);
+    previous = m.px;
+  }
 }

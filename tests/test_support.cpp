@@ -98,6 +98,8 @@ double luminance(uint32_t p) {
 
 }  // namespace
 
+double pixel_luminance(uint32_t p) { return luminance(p); }
+
 double bright_share(int picture, double at_least) {
   PictureView v;
   if (!find_picture(picture, &v)) return 0;

@@ -23,6 +23,9 @@ void quiet_enemy_stage(int stage, int level, int craft_x_px = -250);
 // START screen, for the preview scenes that write screenshots.
 void start_preview_stage(int stage, int level);
 
+// The relative luminance (0..1, as used for text contrast) of a 0xAARRGGBB pixel.
+double pixel_luminance(uint32_t p);
+
 // The share of a picture's solid pixels whose relative luminance (as used
 // for text contrast) is at or above `at_least`; 0 for an empty picture.
 double bright_share(int picture, double at_least);

@@ -18,6 +18,8 @@ int32_t last_stage_reached = 0;
 namespace {
 
 int64_t frames_shown = 0;
+// Frames in which the world moved on and the craft took its input.
+int64_t stepped_frames = 0;
 bool stage_played[8] = {};
 
 const char* run_end_name(RunEnd e) {
@@ -32,6 +34,7 @@ const char* run_end_name(RunEnd e) {
 
 void reset_run_counters() {
   play_frames = 0;
+  stepped_frames = 0;
   last_stage_reached = 0;
   clear_stage_stats();
   for (bool& played : stage_played) played = false;
@@ -84,11 +87,15 @@ void prepare_direct_run(const CommandLine& c) {
   invincible_craft = c.invincible;
 }
 
-bool after_play_frame() {
+bool after_play_frame(bool stepped) {
   ++play_frames;
+  if (stepped) ++stepped_frames;
   if (current_stage >= 1 && current_stage <= 7) stage_played[current_stage] = true;
-  if (command_line.checksum_every > 0 && play_frames % command_line.checksum_every == 0)
-    std::printf("frame %" PRId64 " checksum %016" PRIx64 "\n", play_frames, state_checksum());
+  // Checksums count the frames that took input only: a playback runs through
+  // the results faster than live play did, so only that count lines the two
+  // up after a stage clear.
+  if (command_line.checksum_every > 0 && stepped && stepped_frames % command_line.checksum_every == 0)
+    std::printf("frame %" PRId64 " checksum %016" PRIx64 "\n", stepped_frames, state_checksum());
   if (command_line.run != DirectRun::None && command_line.frames > 0 && play_frames >= command_line.frames &&
       current_stage > 0) {
     // The frame limit stops the run as the reset key would.

@@ -16,8 +16,9 @@ extern int32_t last_stage_reached;
 // run, loadout, stage-selection values, the replay buffer for a replay).
 void prepare_direct_run(const CommandLine& c);
 // Called by the frame loop after every play frame (checksums, frame limit);
-// true when the frame limit has just stopped the run.
-bool after_play_frame();
+// `stepped`: the world moved on this frame (it stands still in the respawn
+// pause and the results). True when the frame limit has just stopped the run.
+bool after_play_frame(bool stepped);
 // Called by every frame end just before the picture is shown.
 void before_flip();
 // The one-line summary printed when a direct run ends.

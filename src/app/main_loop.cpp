@@ -290,7 +290,7 @@ bool frame_loop_pass() {
   if (!frozen) step_world();
   if (!stage_over) draw_play_screen();
   if (end_frame() == -1) return false;
-  if (after_play_frame()) return false;
+  if (after_play_frame(!frozen)) return false;
   if (quit_requested) {
     exit_requested = 1;
     stage_over = 1;

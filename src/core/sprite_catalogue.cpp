@@ -101,7 +101,7 @@ const SheetInfo sheet_infos[] = {
     {"stage4data.bmp", 1120, 170, Painter::Art},
     {"stage6data.bmp", 232, 180, Painter::Art},
     {"bak4.bmp", 600, 1253, Painter::Art},
-    {"jiki_taiki.bmp", 950, 485, Painter::Placeholder},
+    {"jiki_taiki.bmp", 950, 485, Painter::Art},
     // Screen sheets.
     {"titlelogo.bmp", 410, 270, Painter::Art},
     {"tetlebg.bmp", 640, 480, Painter::Art},
@@ -942,9 +942,9 @@ const SpriteRun sprite_runs[] = {
 
     grid(T::Blasts, row(5), 12, 3, 1, 3, "bak4.bmp", 1, 1, 198, 312, 200, 0, 0, 313, G::Stage2, C::Painted,
          "stage 2 tall explosion"),
-    line(T::Stage7Player, 0, 4, "jiki_taiki.bmp", 1, 1, 152, 120, 0, 121, G::Stage7, C::Placeholder,
+    line(T::Stage7Player, 0, 4, "jiki_taiki.bmp", 1, 1, 152, 120, 0, 121, G::Stage7, C::Painted,
          "stage 7 craft glow"),
-    line(T::Stage7Player, 4, 4, "jiki_taiki.bmp", 154, 1, 198, 315, 199, 0, G::Stage7, C::Placeholder,
+    line(T::Stage7Player, 4, 4, "jiki_taiki.bmp", 154, 1, 198, 315, 199, 0, G::Stage7, C::Painted,
          "stage 7 target marker"),
 
     // Screens.

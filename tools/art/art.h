@@ -12,6 +12,8 @@ void paint_explosion(cairo_t* cr, double size, int frame, uint32_t seed);
 void paint_plasma_burst(cairo_t* cr, double w, double h, int frame, Rgb colour, uint32_t seed);
 // The explosion pictures that live on effect.bmp (blast rows 3, 7, 8 and the smoke puffs).
 void paint_effect_blasts(cairo_t* cr);
+// The player's craft in its neutral pose, filling a 123 x 101 box from the origin.
+void paint_craft_neutral(cairo_t* cr);
 // A star outline path.
 void star_shape(cairo_t* cr, double cx, double cy, double r_out, double r_in, int points, double turn);
 

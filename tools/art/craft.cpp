@@ -308,4 +308,6 @@ void paint_jiki(cairo_t* cr) {
 
 }  // namespace
 
+void paint_craft_neutral(cairo_t* cr) { paint_body(cr, Pose{0, 0, 1, 0, 1}); }
+
 KORVANE_ART_SHEET("jiki.bmp", paint_jiki);
