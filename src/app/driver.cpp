@@ -102,7 +102,11 @@ bool after_play_frame() {
 void before_flip() {
   ++frames_shown;
   if (command_line.screenshot_every <= 0) return;
-  const int64_t n = command_line.run != DirectRun::None ? play_frames + 1 : frames_shown;
+  // A scene played alone is numbered by its own frame counter, from 1 as a
+  // run's play frames are.
+  const int64_t n = command_line.scene != DemoScene::None ? stage_frame
+                    : command_line.run != DirectRun::None ? play_frames + 1
+                                                          : frames_shown;
   if (n % command_line.screenshot_every != 0) return;
   char name[64];
   std::snprintf(name, sizeof name, "/frame_%07" PRId64 ".png", n);
