@@ -308,4 +308,11 @@ void paint_jiki(cairo_t* cr) {
 
 }  // namespace
 
+void paint_craft(cairo_t* cr, double tilt, double legs, double thrust) {
+  cairo_save(cr);
+  cairo_translate(cr, -62, -51);
+  paint_body(cr, Pose{tilt, legs, 1, 0, thrust});
+  cairo_restore(cr);
+}
+
 KORVANE_ART_SHEET("jiki.bmp", paint_jiki);
