@@ -55,6 +55,8 @@ std::vector<int32_t> kinds_of(const DemoActorList& list) {
 }
 
 TEST_F(MidGameDemo, WithoutInputItRunsToFrame3200AndLeavesNothingBehind) {
+  // The scene releases the stage pictures, as the title does.
+  load_stage_pictures(0);
   const int before = picture_count();
   // Screen frames counted from 1: scene frame f is shown as frame f + 1.
   const auto pictures = pictures_of({1, 301, 601, 1101, 2501, 3201}, {}, mid_game_demo);
@@ -165,6 +167,7 @@ TEST_F(MidGameDemo, OnlyAFreshShotPressSkipsIt) {
 }
 
 TEST_F(MidGameDemo, ClosingTheWindowLeavesAtOnce) {
+  load_stage_pictures(0);
   const int before = picture_count();
   frames_left = 100;
   EXPECT_EQ(run_with_keys({}, mid_game_demo), 100);

@@ -249,6 +249,14 @@ void fortress(cairo_t* c) {
     plate_box(c, -206, side * 95.0 - 9, 22, 18, 4, l.armour, 1.2);
     lamp(c, -200, side * 95.0, 2, l.light);
   }
+  // Battlements: blocky towers along the outer decks, tallest amidships.
+  for (int side : {-1, 1})
+    for (int i = 0; i < 6; ++i) {
+      const double x = -70 + 42 * i, tall = 14 + 10 * (i == 2 || i == 3);
+      const double base = side * (118.0 - std::fabs(x - 60) * 0.12);
+      plate_box(c, x - 11, side < 0 ? base - tall : base, 22, tall + 6, 2, shade(l.armour, 0.9), 1.4);
+      for (double wx : {-5.0, 3.0}) lamp(c, x + wx, base + side * tall * 0.5, 1.2, l.light);
+    }
   // The main mass: stepped decks.
   plate(c, {-120, -60, -80, -110, 60, -130, 180, -90, 200, 0, 180, 90, 60, 130, -80, 110, -120, 60}, l.armour,
         1.8);
