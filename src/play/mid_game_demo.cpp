@@ -89,72 +89,56 @@ void fade_puff(DemoActor& a, int32_t grow_every, int32_t max_scale, int32_t fade
   if (a.frame >= 12 && a.alpha <= 0) a.phase = 0;
 }
 
+// How each kind starts: scale (percent), speed, heading and alpha. A
+// heading of -1 takes the actor's param; the wreckage aims at the centre.
+struct ActorStart {
+  int32_t scale, speed, direction, alpha;
+};
+constexpr int32_t heading_of_param = -1;
+constexpr ActorStart actor_starts[15] = {
+    {100, 0, 0, 255},                  // (no kind 0)
+    {100, 0, 0, 255},                  // launch cradle
+    {100, 0, 768, 255},                // rising craft: waits, then climbs
+    {60, -2, 768, 120},                // launch smoke, sinking behind it
+    {20, 1, heading_of_param, 196},    // launch dust
+    {100, 4, 512, 255},                // mechanic walking left
+    {100, 20, 912, 255},               // craft climbing
+    {60, -4, 912, 200},                // its exhaust, left behind
+    {100, 0, 0, 255},                  // fleet leader (speed by class)
+    {10, 8, 0, 255},                   // escort jet, far off at first
+    {100, 8, 0, 170},                  // warp flare (speed by variant)
+    {100, 3, 512, 255},                // fortress drifting left
+    {100, 28, 0, 255},                 // wreckage (aimed below)
+    {100, 28, 0, 255},                 // wreckage (aimed below)
+    {10, 6, 0, 255},                   // escort interceptor
+};
+
 void start_actor(DemoActor& a) {
-  a.scale = 100;
+  const ActorStart& s = actor_starts[a.kind >= 1 && a.kind <= 14 ? a.kind : 0];
+  a.scale = s.scale;
+  a.speed = s.speed;
+  a.direction = s.direction == heading_of_param ? a.param : s.direction;
+  a.alpha = s.alpha;
   switch (a.kind) {
-    case launch_cradle: a.frame = 0; break;
-    case rising_craft:
-      a.speed = 0;
-      a.direction = 768;
-      a.work[craft_stage] = 1;
-      break;
-    case launch_smoke:
-      a.speed = -2;
-      a.direction = 768;
-      a.alpha = 120;
-      a.scale = 60;
-      break;
-    case launch_dust:
-      a.scale = 20;
-      a.speed = 1;
-      a.direction = a.param;
-      a.alpha = 196;
-      break;
-    case mechanic:
-      a.speed = 4;
-      a.direction = 512;
-      break;
-    case climbing_craft:
-      a.speed = 20;
-      a.direction = 912;
-      break;
-    case exhaust_puff:
-      a.speed = -4;
-      a.direction = 912;
-      a.alpha = 200;
-      a.scale = 60;
-      break;
+    case rising_craft: a.work[craft_stage] = 1; break;
     case fleet_leader: {
       const int32_t cls = a.param >= 0 && a.param <= 2 ? a.param : 2;
-      a.direction = 0;
       a.speed = leader_speed[cls];
       a.frame = cls;
       break;
     }
     case escort_jet:
     case escort_interceptor:
-      a.scale = 10;
-      a.speed = a.kind == escort_jet ? 8 : 6;
-      a.direction = 0;
       a.work[escort_variant] = a.param >= 0 && a.param <= 9 ? a.param : 0;
       a.param = a.direction;
-      a.frame = 0;
       break;
     case warp_flare:
       a.work[escort_variant] = a.param >= 0 && a.param <= 3 ? a.param : 0;
-      a.speed = a.work[escort_variant] >= 2 ? 6 : 8;
-      a.direction = 0;
+      if (a.work[escort_variant] >= 2) a.speed = 6;
       a.frame = a.work[escort_variant] & 1;
-      a.alpha = 170;
-      break;
-    case fortress:
-      a.speed = 3;
-      a.direction = 512;
       break;
     case wreck_hull:
     case wreck_wing:
-      a.speed = 28;
-      a.alpha = 255;
       a.direction = aim_angle(0, 0, a.x, a.y);
       a.param = a.kind == wreck_hull ? 544 : 480;
       break;
