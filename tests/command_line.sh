@@ -38,6 +38,8 @@ expect 2 "--root needs an existing folder" --root "$root/nowhere"
 expect 2 "--root needs an existing folder" --root "$root/plain"
 expect 2 "--music-volume needs a whole number from 0 to 100" --music-volume 101
 expect 2 "--sound-volume needs a whole number from 0 to 100" --sound-volume -1
+expect 2 "--scene needs opening or mid" --scene title
+expect 2 "--scene plays a demo scene alone" --scene mid --stage 3
 expect 2 "--invincible runs write no replay" --root "$root" --normal --invincible --record "$root/x.rpy"
 expect 1 "cannot write the replay" --root "$root" --normal --frames 5 --record "$root/nowhere/x.rpy"
 expect 1 "cannot write the replay" --root "$root" --normal --frames 5 --record "$root/fifo"
@@ -48,6 +50,18 @@ if timeout 60 "$exe" --headless --root "$root" --music-volume 0 --sound-volume 1
   echo "ok: volumes and integer scale accepted"
 else
   fail "volumes and integer scale refused"
+fi
+
+# A demo scene alone, stopped by the frame limit, is shot by its own frames.
+mkdir "$root/scene"
+timeout 60 "$exe" --headless --root "$root" --scene mid --frames 250 --screenshot-every 100 \
+  --screenshot-dir "$root/scene" >/dev/null 2>"$root/err"
+status=$?
+shots=$(cd "$root/scene" && ls | tr '\n' ' ')
+if [ "$status" -ne 0 ] || [ "$shots" != "frame_0000100.png frame_0000200.png " ]; then
+  fail "scene screenshots: status $status, files: $shots"
+else
+  echo "ok: scene screenshots by its frames"
 fi
 
 # A screenshot folder that does not exist: the run goes on, told once.

@@ -448,6 +448,14 @@ int program_main(int argc, char** argv) {
   loadout[0] = loadout[1] = loadout[2] = 0;
   load_bindings();
 
+  if (command_line.scene != DemoScene::None) {
+    if (command_line.scene == DemoScene::Opening)
+      opening_demo();
+    else
+      mid_game_demo();
+    shutdown();
+    return 0;
+  }
   if (command_line.run != DirectRun::None) {
     const bool recorded = run_direct();
     shutdown();

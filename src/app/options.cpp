@@ -35,6 +35,8 @@ const char* usage_text() {
          "  --music-volume N        music volume 0..100 (default 100); not saved\n"
          "  --sound-volume N        sound effect volume 0..100 (default 100); not saved\n"
          "  --integer-scale         show whole multiples of 640 x 480 only (crisp pixels, black borders)\n"
+         "  --scene opening|mid     play the opening demo or the mid-game demo once and exit\n"
+         "                          (screenshots are then numbered by the scene's frame)\n"
          "\n"
          "Start a run straight away (then exit with a summary line):\n"
          "  --play-replay FILE      play a replay file from stage 1\n"
@@ -112,6 +114,17 @@ bool parse_command_line(int argc, char** argv, CommandLine& out) {
       if (!number(1, INT64_MAX, &out.frames)) return false;
     } else if (!std::strcmp(a, "--input-script")) {
       if (!text(&out.input_script)) return false;
+    } else if (!std::strcmp(a, "--scene")) {
+      std::string name;
+      if (!text(&name)) return false;
+      if (name == "opening") {
+        out.scene = DemoScene::Opening;
+      } else if (name == "mid") {
+        out.scene = DemoScene::MidGame;
+      } else {
+        out.error = "--scene needs opening or mid";
+        return false;
+      }
     } else if (!std::strcmp(a, "--play-replay")) {
       if (!text(&out.replay_file)) return false;
       out.run = DirectRun::Replay;
@@ -168,6 +181,10 @@ bool parse_command_line(int argc, char** argv, CommandLine& out) {
   }
   if (runs_asked > 1) {
     out.error = "choose one of --play-replay, --stage and --normal";
+    return false;
+  }
+  if (out.scene != DemoScene::None && out.run != DirectRun::None) {
+    out.error = "--scene plays a demo scene alone: leave out --play-replay, --stage and --normal";
     return false;
   }
   if (out.invincible && !out.record.empty()) {

@@ -5,6 +5,7 @@
 #include <string>
 
 enum class DirectRun { None, Replay, StageSelect, Normal };
+enum class DemoScene { None, Opening, MidGame };
 
 struct CommandLine {
   bool help = false;
@@ -16,6 +17,7 @@ struct CommandLine {
   int music_volume = 100;    // 0..100 % of the music
   int sound_volume = 100;    // 0..100 % of the sound effects
   bool integer_scale = false;  // whole multiples of 640 x 480 only
+  DemoScene scene = DemoScene::None;  // --scene: play one demo scene and exit
 
   // A run started straight away, as the title would start it.
   DirectRun run = DirectRun::None;

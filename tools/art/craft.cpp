@@ -310,4 +310,11 @@ void paint_jiki(cairo_t* cr) {
 
 void paint_craft_neutral(cairo_t* cr) { paint_body(cr, Pose{0, 0, 1, 0, 1}); }
 
+void paint_craft(cairo_t* cr, double tilt, double legs, double thrust) {
+  cairo_save(cr);
+  cairo_translate(cr, -62, -51);
+  paint_body(cr, Pose{tilt, legs, 1, 0, thrust});
+  cairo_restore(cr);
+}
+
 KORVANE_ART_SHEET("jiki.bmp", paint_jiki);

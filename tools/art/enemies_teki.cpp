@@ -215,4 +215,7 @@ void paint_heavy_gunner_row(cairo_t* cr, const char* sheet, int kind, const Live
   paint_heavy_row(cr, sheet, kind, l, gunner_hull, gunner_gun);
 }
 
+void paint_diver(cairo_t* cr, int frame) { diver(cr, frame); }
+void paint_swooper(cairo_t* cr, int frame) { swooper(cr, frame); }
+
 KORVANE_ART_SHEET("teki.bmp", paint_teki);
