@@ -111,6 +111,15 @@ void start_part_with(GameObject& self, const PartStats& stats) {
   }
 }
 
+void make_boss_parts(PlayWorld& world, GameObject& body, std::span<const BossPart> parts) {
+  for (const BossPart& p : parts) make_part(world, body, p.kind, p.slot, p.dx_px, p.dy_px, p.alive);
+}
+
+void start_boss_part(GameObject& self, std::span<const BossPart> parts) {
+  for (const BossPart& p : parts)
+    if (p.kind == self.kind) start_part_with(self, p.stats);
+}
+
 int32_t live_part_count(const GameObject& body) {
   int32_t n = 0;
   for (int slot = 0; slot < 20; ++slot)

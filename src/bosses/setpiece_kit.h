@@ -100,6 +100,21 @@ struct PartStats {
 };
 void start_part_with(GameObject& self, const PartStats& stats);
 
+// A boss's part as its body builds it: its slot, kind and offset from the
+// body, its slot's first value (1 for the parts the body watches) and its
+// own numbers for its first update.
+struct BossPart {
+  int16_t slot, kind;
+  int16_t dx_px, dy_px;
+  int16_t alive;
+  PartStats stats;
+};
+// Builds a boss's parts behind its body in the list's order (the order
+// they are drawn).
+void make_boss_parts(PlayWorld& world, GameObject& body, std::span<const BossPart> parts);
+// A part's first update from its kind's entry of the list.
+void start_boss_part(GameObject& self, std::span<const BossPart> parts);
+
 // What a started part does outside its own work: the part blast once it is
 // destroyed, and on a live frame riding on its body and counting the frame.
 // True when the part has a live frame to act on.

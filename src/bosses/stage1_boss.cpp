@@ -27,15 +27,9 @@ namespace {
 
 // ---------------------------------------------------------------- the parts
 
-struct PartSpec {
-  int16_t slot, kind;
-  int16_t dx_px, dy_px;  // offset from the body
-  int16_t alive;         // initial slot value: 1 for the parts the robot watches
-  PartStats stats;
-};
-
-// The robot's parts in the order it builds them (the order they are drawn).
-constexpr PartSpec robot_parts[] = {
+// The robot's parts in the order it builds them (the order they are drawn);
+// it watches the core and the flamethrower.
+constexpr BossPart robot_parts[] = {
     {0, 4, 83, 6, 0, {14000, 98, 0, 1, {{48, 48, 0, 0}}}},
     {1, 5, 92, 50, 0, {14000, 98, 0, 1, {{48, 48, 0, 0}}}},
     {2, 6, -33, 4, 1, {11200, 100, -11200, 8, {{105, 10, 0, -3}}}},
@@ -57,12 +51,6 @@ constexpr SubSprite flame_sprite{0, -51, -3};
 constexpr SubSprite pod_sprites[4] = {{0, -19, -19}, {0, -9, -19}, {0, 1, -19}, {4, 71, -11}};
 constexpr int pod_lamp = 3;
 
-const PartSpec& spec_of(int32_t kind) {
-  for (const PartSpec& p : robot_parts)
-    if (p.kind == kind) return p;
-  return robot_parts[0];
-}
-
 void show_sub_sprite(GameObject& self, int i, const SubSprite& s) {
   self.part_kind[i] = self.kind;
   self.part_frame[i] = s.frame;
@@ -72,7 +60,7 @@ void show_sub_sprite(GameObject& self, int i, const SubSprite& s) {
 }
 
 // A part's first update: the common defaults, then its row of the table.
-void start_part(GameObject& self) { start_part_with(self, spec_of(self.kind).stats); }
+void start_part(GameObject& self) { start_boss_part(self, robot_parts); }
 
 // What every part does outside its own work: its first update, the part
 // blast once destroyed, and on a live frame riding on the body and counting
@@ -101,7 +89,7 @@ void fire_aimed(int32_t angle, int32_t speed, Point from) {
 
 void start_body(PlayWorld& world, GameObject& self) {
   start_boss_body(self, 48, 512);
-  for (const PartSpec& p : robot_parts) make_part(world, self, p.kind, p.slot, p.dx_px, p.dy_px, p.alive);
+  make_boss_parts(world, self, robot_parts);
 }
 
 // Entering: from 48 at heading 512 the robot glides about 420 px left in 144

@@ -34,16 +34,10 @@ namespace frames = stage3_setpiece_frames;
 
 // ---------------------------------------------------------------- the parts
 
-struct PartSpec {
-  int16_t slot, kind;
-  int16_t dx_px, dy_px;  // offset from the body
-  int16_t alive;         // initial slot value: 1 for the parts the ship watches
-  PartStats stats;
-};
-
 // The ship's set-piece parts in the order it builds them (the order they are
-// drawn: the hull first, its guns over it).
-constexpr PartSpec ship_parts[] = {
+// drawn: the hull first, its guns over it); it watches the core and the
+// main turret.
+constexpr BossPart ship_parts[] = {
     {0, 2, 0, 0, 1, {36000, 100, 0, 1, {{133, 52, 0, 95}, {63, 49, 4, 0}, {7, 135, 22, 0}}}},
     {1, 3, -66, -59, 1, {12000, 100, -12000, 8, {{17, 17, -24, -50}, {35, 35, 0, 0}, {17, 17, -24, 50}}}},
     {2, 4, -86, 50, 0, {24000, 98, 0, 1, {{48, 48, 0, 0}}}},
@@ -52,10 +46,7 @@ constexpr PartSpec ship_parts[] = {
 // The launch bay rides under the hull, an enemy of the stage's own kinds.
 constexpr int16_t launcher_dx_px = -7, launcher_dy_px = 56;
 
-void start_part(GameObject& self) {
-  for (const PartSpec& p : ship_parts)
-    if (p.kind == self.kind) start_part_with(self, p.stats);
-}
+void start_part(GameObject& self) { start_boss_part(self, ship_parts); }
 
 // The frame every gun part of the ship begins with: its first update sets
 // it up (then `setup` places its hatches), states 3 and 4 run the part
@@ -95,7 +86,7 @@ enum : int32_t { rolling_in = 0, keeping_level = 1 };
 
 void start_body(PlayWorld& world, GameObject& self) {
   start_boss_body(self, 24, 512);
-  for (const PartSpec& p : ship_parts) make_part(world, self, p.kind, p.slot, p.dx_px, p.dy_px, p.alive);
+  make_boss_parts(world, self, ship_parts);
   if (GameObject* bay = release_enemy(stage3_frames::launcher::kind, self.x + px(launcher_dx_px),
                                       self.y + px(launcher_dy_px), 512)) {
     bay->parent = &self;

@@ -34,15 +34,8 @@ namespace frames = stage6_setpiece_frames;
 
 // ---------------------------------------------------------------- the parts
 
-struct PartSpec {
-  int16_t slot, kind;
-  int16_t dx_px, dy_px;  // offset from the body
-  int16_t alive;         // initial slot value: 1 for the parts the body and the core watch
-  PartStats stats;
-};
-
 // The robot's parts in the order it builds them.
-constexpr PartSpec robot_parts[] = {
+constexpr BossPart robot_parts[] = {
     {3, 5, 62, -25, 0, {24000, 98, 0, 1, {}}},
     {0, 2, 0, 0, 1, {24000, 100, 0, 1, {{16, 25, -23, -15}, {10, 31, 1, 21}, {40, 20, 53, 64}}}},
     {4, 6, 58, 77, 0, {24000, 98, 0, 1, {}}},
@@ -51,10 +44,7 @@ constexpr PartSpec robot_parts[] = {
     {1, 3, 0, -10, 0, {24000, 98, 0, 1, {{24, 24, 0, 0}}}},
 };
 
-void start_part(GameObject& self) {
-  for (const PartSpec& p : robot_parts)
-    if (p.kind == self.kind) start_part_with(self, p.stats);
-}
+void start_part(GameObject& self) { start_boss_part(self, robot_parts); }
 
 int32_t& firing_of(GameObject& body) { return body.work_i[robot6_firing_word]; }
 int32_t& mode_of(GameObject& body) { return body.work_i[robot6_mode_word]; }
@@ -73,8 +63,8 @@ enum : int32_t { entering = 0, chasing = 1 };
 int32_t& body_phase(GameObject& b) { return b.work_i[0]; }
 
 void start_body(PlayWorld& world, GameObject& self) {
-  for (const PartSpec& p : robot_parts) make_part(world, self, p.kind, p.slot, p.dx_px, p.dy_px, p.alive);
   start_boss_body(self, 46, 512);
+  make_boss_parts(world, self, robot_parts);
 }
 
 void move_body(GameObject& self) {

@@ -35,14 +35,9 @@ namespace frames = stage7_setpiece_frames;
 
 // ---------------------------------------------------------------- the parts
 
-struct PartSpec {
-  int16_t slot, kind;
-  int16_t dx_px, dy_px;  // offset from the body
-  int16_t alive;         // initial slot value: 1 for the parts the machine watches
-  PartStats stats;
-};
-
-constexpr PartSpec machine_parts[] = {
+// The machine's parts in the order it builds them (the order they are
+// drawn); it watches the core, the side cannon and the beam cannon.
+constexpr BossPart machine_parts[] = {
     {0, 2, 0, 0, 1, {44000, 98, 0, 1, {{105, 54, 9, -54}, {70, 70, -15, 22}, {42, 42, 50, 70}}}},
     {1, 3, -92, -60, 1, {14666, 98, -14666, 8, {{22, 22, -26, 0}}}},
     {2, 4, 27, 10, 0, {1000, 98, 0, 1, {{48, 48, 0, 0}}}},
@@ -50,10 +45,7 @@ constexpr PartSpec machine_parts[] = {
     {4, 5, 0, 0, 1, {14666, 98, -14666, 8, {{30, 30, -150, 0}, {30, 30, -80, 0}, {33, 33, -12, 0}}}},
 };
 
-void start_part(GameObject& self) {
-  for (const PartSpec& p : machine_parts)
-    if (p.kind == self.kind) start_part_with(self, p.stats);
-}
+void start_part(GameObject& self) { start_boss_part(self, machine_parts); }
 
 // What every gun part does outside its own work: its first update, the part
 // blast once destroyed, and on a live frame riding on the body. True when the
@@ -98,7 +90,7 @@ void start_body(PlayWorld& world, GameObject& self) {
   boss_phase = 9;
   // No warning label brings the boss music in this stage: the machine does.
   warning_shown = 1;
-  for (const PartSpec& p : machine_parts) make_part(world, self, p.kind, p.slot, p.dx_px, p.dy_px, p.alive);
+  make_boss_parts(world, self, machine_parts);
   self.hp = 0;
   self.work_d = 1;
   std::fill(std::begin(self.hit_w), std::end(self.hit_w), 0);
