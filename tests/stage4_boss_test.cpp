@@ -94,6 +94,17 @@ class Stage4Boss : public ::testing::Test {
     ASSERT_EQ(phase(body), 1);
     ASSERT_EQ(arm.scale, 100);
   }
+  // A robot of its own for each case, entered, its arm cannon in reach.
+  struct Robot {
+    GameObject *body, *core, *arm;
+  };
+  static Robot fresh_robot_in_phase_one() {
+    clear_lists();
+    boss_phase = 10;
+    Robot r{robot(), part_of_kind(2), part_of_kind(5)};
+    until_the_cannon_stands(*r.body, *r.arm);
+    return r;
+  }
   // Drops the core's hit points into a phase's band and lets it notice.
   static void weaken_core(GameObject& core, int32_t hp) {
     core.hp = hp;
@@ -157,12 +168,8 @@ TEST_F(Stage4Boss, TheArmCannonComesBackInTheLastPhaseOnlyIfLostBeforeIt) {
   } cases[] = {{"lost in phase 1", 1, true}, {"lost in phase 2", 2, true}, {"lost in phase 3", 3, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.when);
-    clear_lists();
-    boss_phase = 10;
-    GameObject* body = robot();
-    GameObject* core = part_of_kind(2);
-    GameObject* arm = part_of_kind(5);
-    until_the_cannon_stands(*body, *arm);
+    const Robot r = fresh_robot_in_phase_one();
+    GameObject *body = r.body, *core = r.core, *arm = r.arm;
     if (c.lost_in_phase >= 2) weaken_core(*core, core->work_d * 2 / 3 - 1);
     if (c.lost_in_phase == 3) weaken_core(*core, core->work_d / 3 - 1);
     ASSERT_EQ(phase(*body), c.lost_in_phase);
@@ -244,12 +251,8 @@ TEST_F(Stage4Boss, TheCoreRaisesThePhaseByItsHitPoints) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.hp);
-    clear_lists();
-    boss_phase = 10;
-    GameObject* body = robot();
-    GameObject* core = part_of_kind(2);
-    GameObject* arm = part_of_kind(5);
-    until_the_cannon_stands(*body, *arm);
+    const Robot r = fresh_robot_in_phase_one();
+    GameObject *body = r.body, *core = r.core;
     // Within one update of the core.
     core->hp = c.hp;
     step_robot4_core(primary_world, *core);
