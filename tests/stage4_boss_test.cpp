@@ -236,6 +236,46 @@ TEST_F(Stage4Boss, TheShoulderGunUnfoldsOnlyInTheLastPhaseAndOnlyOnce) {
   EXPECT_EQ(part_alive(*body, robot4_shoulder_slot), 0);
 }
 
+// The two guns on the far side stand small and out of reach until their
+// phase: the far shoulder's with the first, the back gun's with the second;
+// shot away, they drop back and come again once in the last phase.
+TEST_F(Stage4Boss, TheBackgroundGunsComeIntoReachWithTheirPhases) {
+  const Robot r = fresh_robot_in_phase_one();
+  GameObject* back = part_of_kind(7);
+  GameObject* far = part_of_kind(8);
+  ASSERT_NE(back, nullptr);
+  ASSERT_NE(far, nullptr);
+  run(60);
+  EXPECT_EQ(far->scale, 100);
+  EXPECT_EQ(far->angle, 640) << "turned through 0 to face down and left";
+  EXPECT_EQ(back->scale, 50) << "still far off";
+  EXPECT_EQ(back->angle, 256);
+
+  weaken_core(*r.core, r.core->work_d * 2 / 3 - 1);
+  run(60);
+  EXPECT_EQ(back->scale, 100);
+  EXPECT_EQ(back->angle, 512);
+  EXPECT_EQ(far->angle, 512) << "on round to face left after the first phase";
+
+  for (GameObject* gun : {back, far}) shoot_down(*gun);
+  run(4);
+  for (GameObject* gun : {back, far}) {
+    EXPECT_EQ(gun->state, 2);
+    EXPECT_EQ(gun->scale, 50) << "back in the distance";
+  }
+  EXPECT_EQ(part_alive(*r.body, robot4_back_gun_slot), 0);
+  EXPECT_EQ(part_alive(*r.body, robot4_far_gun_slot), 0);
+
+  weaken_core(*r.core, r.core->work_d / 3 - 1);
+  run(60);
+  for (GameObject* gun : {back, far}) {
+    EXPECT_EQ(gun->scale, 100);
+    EXPECT_EQ(gun->hp, 8000);
+  }
+  EXPECT_EQ(part_alive(*r.body, robot4_back_gun_slot), 1);
+  EXPECT_EQ(part_alive(*r.body, robot4_far_gun_slot), 1);
+}
+
 // ---------------------------------------------------------------- the phases
 
 TEST_F(Stage4Boss, TheCoreRaisesThePhaseByItsHitPoints) {
