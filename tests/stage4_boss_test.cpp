@@ -94,6 +94,17 @@ class Stage4Boss : public ::testing::Test {
     ASSERT_EQ(phase(body), 1);
     ASSERT_EQ(arm.scale, 100);
   }
+  // A robot of its own for each case, entered, its arm cannon in reach.
+  struct Robot {
+    GameObject *body, *core, *arm;
+  };
+  static Robot fresh_robot_in_phase_one() {
+    clear_lists();
+    boss_phase = 10;
+    Robot r{robot(), part_of_kind(2), part_of_kind(5)};
+    until_the_cannon_stands(*r.body, *r.arm);
+    return r;
+  }
   // Drops the core's hit points into a phase's band and lets it notice.
   static void weaken_core(GameObject& core, int32_t hp) {
     core.hp = hp;
@@ -157,12 +168,8 @@ TEST_F(Stage4Boss, TheArmCannonComesBackInTheLastPhaseOnlyIfLostBeforeIt) {
   } cases[] = {{"lost in phase 1", 1, true}, {"lost in phase 2", 2, true}, {"lost in phase 3", 3, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.when);
-    clear_lists();
-    boss_phase = 10;
-    GameObject* body = robot();
-    GameObject* core = part_of_kind(2);
-    GameObject* arm = part_of_kind(5);
-    until_the_cannon_stands(*body, *arm);
+    const Robot r = fresh_robot_in_phase_one();
+    GameObject *body = r.body, *core = r.core, *arm = r.arm;
     if (c.lost_in_phase >= 2) weaken_core(*core, core->work_d * 2 / 3 - 1);
     if (c.lost_in_phase == 3) weaken_core(*core, core->work_d / 3 - 1);
     ASSERT_EQ(phase(*body), c.lost_in_phase);
@@ -229,6 +236,46 @@ TEST_F(Stage4Boss, TheShoulderGunUnfoldsOnlyInTheLastPhaseAndOnlyOnce) {
   EXPECT_EQ(part_alive(*body, robot4_shoulder_slot), 0);
 }
 
+// The two guns on the far side stand small and out of reach until their
+// phase: the far shoulder's with the first, the back gun's with the second;
+// shot away, they drop back and come again once in the last phase.
+TEST_F(Stage4Boss, TheBackgroundGunsComeIntoReachWithTheirPhases) {
+  const Robot r = fresh_robot_in_phase_one();
+  GameObject* back = part_of_kind(7);
+  GameObject* far = part_of_kind(8);
+  ASSERT_NE(back, nullptr);
+  ASSERT_NE(far, nullptr);
+  run(60);
+  EXPECT_EQ(far->scale, 100);
+  EXPECT_EQ(far->angle, 640) << "turned through 0 to face down and left";
+  EXPECT_EQ(back->scale, 50) << "still far off";
+  EXPECT_EQ(back->angle, 256);
+
+  weaken_core(*r.core, r.core->work_d * 2 / 3 - 1);
+  run(60);
+  EXPECT_EQ(back->scale, 100);
+  EXPECT_EQ(back->angle, 512);
+  EXPECT_EQ(far->angle, 512) << "on round to face left after the first phase";
+
+  for (GameObject* gun : {back, far}) shoot_down(*gun);
+  run(4);
+  for (GameObject* gun : {back, far}) {
+    EXPECT_EQ(gun->state, 2);
+    EXPECT_EQ(gun->scale, 50) << "back in the distance";
+  }
+  EXPECT_EQ(part_alive(*r.body, robot4_back_gun_slot), 0);
+  EXPECT_EQ(part_alive(*r.body, robot4_far_gun_slot), 0);
+
+  weaken_core(*r.core, r.core->work_d / 3 - 1);
+  run(60);
+  for (GameObject* gun : {back, far}) {
+    EXPECT_EQ(gun->scale, 100);
+    EXPECT_EQ(gun->hp, 8000);
+  }
+  EXPECT_EQ(part_alive(*r.body, robot4_back_gun_slot), 1);
+  EXPECT_EQ(part_alive(*r.body, robot4_far_gun_slot), 1);
+}
+
 // ---------------------------------------------------------------- the phases
 
 TEST_F(Stage4Boss, TheCoreRaisesThePhaseByItsHitPoints) {
@@ -244,12 +291,8 @@ TEST_F(Stage4Boss, TheCoreRaisesThePhaseByItsHitPoints) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.hp);
-    clear_lists();
-    boss_phase = 10;
-    GameObject* body = robot();
-    GameObject* core = part_of_kind(2);
-    GameObject* arm = part_of_kind(5);
-    until_the_cannon_stands(*body, *arm);
+    const Robot r = fresh_robot_in_phase_one();
+    GameObject *body = r.body, *core = r.core;
     // Within one update of the core.
     core->hp = c.hp;
     step_robot4_core(primary_world, *core);
