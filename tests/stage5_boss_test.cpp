@@ -32,18 +32,10 @@ constexpr int32_t px = 1024;
 class Stage5Boss : public ::testing::Test {
  protected:
   void SetUp() override {
-    fresh_run(5);
+    quiet_enemy_stage(5, 1);
     current_stage = 5;
-    difficulty = 1;
     clear_lists();
-    boss_phase = 10;
-    boss_timer = 5000;
-    dyn_rank = 0;
-    respawn_guard = 0;
-    invuln_timer = death_timer = 0;
     scroll_speed = 512;
-    player.x = -250 * px;
-    player.y = 0;
     fill_primary_world();
   }
   void TearDown() override {

@@ -99,6 +99,20 @@ void run_part(GameObject& self, const PartStats& stats, Live&& live, Die&& die, 
       live, die);
 }
 
+// The wing guns and turrets wait out of reach beyond their places: once the
+// fortress lets them, they come into reach (at `scale`, paying 8 times),
+// unfold, and slide one pixel every `every` frames. True once in place.
+bool slid_into_place(GameObject& self, int16_t scale, int32_t& out_px, int32_t every) {
+  if (self.scale == 98) {
+    self.scale = scale;
+    self.multiplier = 8;
+    self.frame = 0;
+  }
+  if (out_px <= 0) return true;
+  if (self.counter % every == 0) --out_px;
+  return false;
+}
+
 }  // namespace
 
 int32_t bunker_wing_guns_alive(const GameObject& body) {
@@ -295,16 +309,7 @@ void wing_gun_live(GameObject& self) {
   place_wing_gun(self);
   count_live_frame(self);
   if (!body || scroll_speed != 0 || hold_flag(*body) != 1) return;
-  if (self.scale == 98) {
-    self.scale = 99;
-    self.multiplier = 8;
-    self.frame = 0;
-  }
-  if (out_px(self) > 0) {
-    if (self.counter % 2 == 0) --out_px(self);
-    return;
-  }
-  wing_gun_turn(self, *body);
+  if (slid_into_place(self, 99, out_px(self), 2)) wing_gun_turn(self, *body);
 }
 
 void wing_gun_die(GameObject& self) {
@@ -447,16 +452,7 @@ void turret_live(GameObject& self) {
   count_live_frame(self);
   single_shot(self, body);
   if (scroll_speed != 0) return;
-  if (self.scale == 98) {
-    self.scale = 100;
-    self.multiplier = 8;
-    self.frame = 0;
-  }
-  if (turret_out(self) > 0) {
-    if (self.counter % 4 == 0) --turret_out(self);
-    return;
-  }
-  run_patterns(self);
+  if (slid_into_place(self, 100, turret_out(self), 4)) run_patterns(self);
 }
 
 }  // namespace

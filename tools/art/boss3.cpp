@@ -44,14 +44,6 @@ void centred_cell(cairo_t* cr, int entry, void (*paint)(cairo_t*, int), int fram
   ship_cell(cr, entry, Offset{0, 0}, paint, frame);
 }
 
-void seam(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb base) {
-  cairo_move_to(cr, x0, y0);
-  cairo_line_to(cr, x1, y1);
-  set_colour(cr, shade(base, 0.5));
-  cairo_set_line_width(cr, 1.0);
-  cairo_stroke(cr);
-}
-
 void vent(cairo_t* cr, double x, double y, double w, double h, int slots) {
   plate_box(cr, x, y, w, h, 1.5, ship.frame, 1.0);
   for (int i = 0; i < slots; ++i) {
@@ -111,7 +103,7 @@ void chassis(cairo_t* cr, int) {
   vent(cr, 126, 84, 30, 14, 4);
   // The ram at the bow, low and wedge shaped.
   plate(cr, {-160, 120, -140, 70, -126, 70, -126, 140, -156, 140}, shade(ship.frame, 1.1), 1.5);
-  seam(cr, -152, 110, -132, 80, ship.frame);
+  panel_seam(cr, -152, 110, -132, 80, ship.frame);
 }
 
 // ---------------------------------------------------------------- hull (core)
@@ -123,8 +115,8 @@ void chassis(cairo_t* cr, int) {
 void hull(cairo_t* cr, int) {
   // The deck.
   plate(cr, {-133, 60, -120, 43, 120, 43, 133, 60, 133, 147, -133, 147}, ship.armour, 1.8);
-  for (double x = -110; x <= 110; x += 44) seam(cr, x, 46, x, 144, ship.armour);
-  seam(cr, -130, 100, 130, 100, ship.armour);
+  for (double x = -110; x <= 110; x += 44) panel_seam(cr, x, 46, x, 144, ship.armour);
+  panel_seam(cr, -130, 100, 130, 100, ship.armour);
   hazard_band(cr, -128, 136, 256, 8);
   marking(cr, {-120, 60, -60, 60, -60, 68, -120, 68}, ship.trim, 0.8);
   marking(cr, {60, 60, 120, 60, 120, 68, 60, 68}, ship.trim, 0.8);
@@ -144,7 +136,7 @@ void hull(cairo_t* cr, int) {
   }
   // The casemate.
   plate(cr, {-59, -30, -40, -49, 50, -49, 67, -30, 67, 49, -59, 49}, shade(ship.armour, 1.06), 1.7);
-  seam(cr, -55, 0, 63, 0, ship.armour);
+  panel_seam(cr, -55, 0, 63, 0, ship.armour);
   vent(cr, -50, 12, 40, 14, 5);
   vent(cr, 34, 12, 28, 14, 3);
   // The bridge tower through it, with its slit windows and mast.
@@ -189,7 +181,7 @@ void main_turret(cairo_t* cr, int) {
 // the hatches (sub-sprites) open.
 void gun_house(cairo_t* cr, bool three) {
   plate(cr, {-46, 10, -40, -26, -20, -40, 20, -40, 40, -26, 46, 10, 40, 40, -40, 40}, shade(ship.armour, 0.92), 1.7);
-  seam(cr, -44, 14, 44, 14, ship.armour);
+  panel_seam(cr, -44, 14, 44, 14, ship.armour);
   vent(cr, -30, 22, 60, 12, 6);
   if (three) {
     for (int i = -1; i <= 1; ++i) plate_box(cr, i * s3::triple_hatch_dx - 9, -11, 18, 22, 3, ship.frame, 1.2);
@@ -234,9 +226,9 @@ void wall_block(cairo_t* c, double w, double h, int face) {
   const Rgb base = hex(faces[face]);
   plate_box(c, 1, 1, w - 2, h - 2, 2, base, 1.4);
   if (face == 2) {  // brick courses
-    for (int r = 0; r < 4; ++r) seam(c, 3, 9.0 + r * 8, w - 3, 9.0 + r * 8, base);
+    for (int r = 0; r < 4; ++r) panel_seam(c, 3, 9.0 + r * 8, w - 3, 9.0 + r * 8, base);
   } else {
-    seam(c, 3, h / 2, w - 3, h / 2, base);
+    panel_seam(c, 3, h / 2, w - 3, h / 2, base);
   }
   Rng rng(static_cast<uint32_t>(face + 31));
   // Cracks from a corner.
@@ -288,7 +280,7 @@ void transporter(cairo_t* c, double w, double h, int step) {
   for (double x : {-32.0, -8.0, 16.0, 36.0}) {
     plate_ellipse(c, x, 8, 5.5, 5.5, track_dark, 1.1);
     const double a = step * pi / 8 + x;
-    seam(c, x - 4 * std::cos(a), 8 - 4 * std::sin(a), x + 4 * std::cos(a), 8 + 4 * std::sin(a), tank_livery.armour);
+    panel_seam(c, x - 4 * std::cos(a), 8 - 4 * std::sin(a), x + 4 * std::cos(a), 8 + 4 * std::sin(a), tank_livery.armour);
   }
   marking(c, {0, -9, 20, -9, 20, -5, 0, -5}, tank_livery.trim, 0.7);
 }

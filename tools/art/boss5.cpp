@@ -42,14 +42,6 @@ void row_cells(cairo_t* cr, int first, int last, void (*paint)(cairo_t*, int)) {
   });
 }
 
-void seam(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb base) {
-  cairo_move_to(cr, x0, y0);
-  cairo_line_to(cr, x1, y1);
-  set_colour(cr, shade(base, 0.5));
-  cairo_set_line_width(cr, 1.0);
-  cairo_stroke(cr);
-}
-
 void rivets(cairo_t* cr, double x0, double x1, double y, double step) {
   for (double x = x0; x <= x1; x += step) {
     cairo_arc(cr, x, y, 1.2, 0, 2 * pi);
@@ -71,7 +63,7 @@ void wing_rail(cairo_t* cr, int side) {
   plate(cr, {-446, outer, -446, inner + side * 10, -420, inner, -90, inner, -40, inner - side * 30, -40, outer},
         shade(fort.armour, 0.85), 1.6);
   // The truss along its inner face.
-  for (double x = -430; x < -100; x += 24) seam(cr, x, inner + side * 4, x + 12, inner + side * 18, fort.armour);
+  for (double x = -430; x < -100; x += 24) panel_seam(cr, x, inner + side * 4, x + 12, inner + side * 18, fort.armour);
   marking(cr, {-440, inner + side * 24, -60, inner + side * 24, -60, inner + side * 28, -440, inner + side * 28},
           fort.trim, 0.8);
   // The bays: the guns ride out of them toward the playfield.
@@ -97,10 +89,10 @@ void fortress(cairo_t* cr, int) {
         shade(fort.armour, 0.92), 1.2);
   // Panel seams across the block, and the cobalt ring round the core.
   for (double x : {-20.0, 90.0, 200.0}) {
-    seam(cr, x, -186, x, -90, fort.armour);
-    seam(cr, x, 90, x, 186, fort.armour);
+    panel_seam(cr, x, -186, x, -90, fort.armour);
+    panel_seam(cr, x, 90, x, 186, fort.armour);
   }
-  for (double y : {-150.0, 150.0}) seam(cr, -40, y, 220, y, fort.armour);
+  for (double y : {-150.0, 150.0}) panel_seam(cr, -40, y, 220, y, fort.armour);
   plate_box(cr, -80, -84, 156, 168, 12, fort.trim, 1.4);
   // Cobalt chevrons along the face.
   for (int side : {-1, 1})
@@ -114,7 +106,7 @@ void fortress(cairo_t* cr, int) {
   // The turret slots: rails the turrets slide along, and the plate seats.
   for (int side : {-1, 1}) {
     dark_socket(cr, 70, side * 98.0 - 24, 176, 48, 6);
-    seam(cr, 76, side * 98.0, 240, side * 98.0, fort.frame);
+    panel_seam(cr, 76, side * 98.0, 240, side * 98.0, fort.frame);
     plate_ellipse(cr, 128, side * 176.0, 30, 28, fort.frame, 1.2);
   }
   // Vents and lights at the back.
@@ -147,8 +139,8 @@ void core(cairo_t* cr, int frame) {
   plate_ellipse(cr, 11, 0, 32, 48, burnt ? scorch : shade(fort.armour, 0.9), 1.4);
   if (burnt) {
     plate_ellipse(cr, 11, 0, 20, 32, socket_dark, 1.0);
-    seam(cr, -4, -30, 18, 8, fort.frame);
-    seam(cr, 20, -10, 30, 34, fort.frame);
+    panel_seam(cr, -4, -30, 18, 8, fort.frame);
+    panel_seam(cr, 20, -10, 30, 34, fort.frame);
     return;
   }
   // The reactor: a violet glow in rings, its brightest part far from white.
@@ -210,15 +202,15 @@ void wing_gun(cairo_t* cr, int frame) {
         wreck ? scorch : fort.armour, 1.8);
   if (wreck) {
     plate_ellipse(cr, -10, 4, 30, 22, socket_dark, 1.0);
-    seam(cr, -50, -30, 20, 10, fort.frame);
-    seam(cr, 10, -40, 40, 30, fort.frame);
-    seam(cr, -40, 30, 0, 0, fort.frame);
+    panel_seam(cr, -50, -30, 20, 10, fort.frame);
+    panel_seam(cr, 10, -40, 40, 30, fort.frame);
+    panel_seam(cr, -40, 30, 0, 0, fort.frame);
     return;
   }
   for (int side : {-1, 1}) {
     if (folded) {
       plate_box(cr, -40, side * 26.0 - 10, 80, 20, 3, fort.frame, 1.2);
-      for (double x = -34; x < 40; x += 10) seam(cr, x, side * 26.0 - 8, x, side * 26.0 + 8, fort.armour);
+      for (double x = -34; x < 40; x += 10) panel_seam(cr, x, side * 26.0 - 8, x, side * 26.0 + 8, fort.armour);
     } else {
       dark_socket(cr, -40, side * 26.0 - 12, 80, 24, 3);
       for (double x : {-20.0, 0.0, 20.0}) lamp(cr, x, side * 26.0, 1.6, fort.light);
@@ -278,7 +270,7 @@ void turret(cairo_t* cr, int frame, int side) {
   plate_box(cr, -32, -11, 64, 22, 4, fort.frame, 1.2);
   glass_eye(cr, -12, 0, 8, 4, fort.glass);
   marking(cr, {10, side * 12.0, 58, side * 12.0, 58, side * 15.0, 10, side * 15.0}, fort.trim, 0.7);
-  for (double x : {20.0, 32.0, 44.0}) seam(cr, x, -8, x, 8, fort.armour);
+  for (double x : {20.0, 32.0, 44.0}) panel_seam(cr, x, -8, x, 8, fort.armour);
 }
 void upper_turret(cairo_t* cr, int frame) { turret(cr, frame, -1); }
 void lower_turret(cairo_t* cr, int frame) { turret(cr, frame, 1); }
@@ -298,7 +290,7 @@ void gunboat(cairo_t* cr, int) {
   for (double x = -100; x < 96; x += 16) lamp(cr, x, 69, 1.1, shade(l.light, 0.6));
   // The mast.
   plate(cr, {13, -82, 37, -78, 37, 78, 13, 82}, l.frame, 1.5);
-  for (double y : {-70.0, -50.0, 50.0, 70.0}) seam(cr, 15, y, 35, y, l.armour);
+  for (double y : {-70.0, -50.0, 50.0, 70.0}) panel_seam(cr, 15, y, 35, y, l.armour);
   lamp(cr, 25, -76, 1.8, l.light);
   lamp(cr, 25, 76, 1.8, l.light);
   // The hull, its prow to the left.

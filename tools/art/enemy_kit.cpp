@@ -64,6 +64,14 @@ void marking(cairo_t* cr, std::initializer_list<double> xy, Rgb colour, double l
   outline(cr, line);
 }
 
+void panel_seam(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb base) {
+  cairo_move_to(cr, x0, y0);
+  cairo_line_to(cr, x1, y1);
+  set_colour(cr, shade(base, 0.5));
+  cairo_set_line_width(cr, 1.0);
+  cairo_stroke(cr);
+}
+
 void lamp(cairo_t* cr, double x, double y, double r, Rgb colour) {
   cairo_arc(cr, x, y, r + 1, 0, 2 * pi);
   set_colour(cr, ink);
