@@ -1,4 +1,3 @@
 #include "play/demo.h"
 
-void opening_demo() {}
 void mid_game_demo() {}

@@ -3,6 +3,7 @@
 // charge flash, the proximity ring and the stage 1 control hint.
 #include <cmath>
 
+#include "cast_art.h"
 #include "core/pictures.h"
 #include "draw.h"
 #include "sheet.h"
@@ -23,6 +24,7 @@ struct Pose {
   double squash;  // vertical scale: banking shows the machine edge-on
   double far_dy;  // far-side parts shift: negative shows more of the top
   double thrust;  // thruster flame length factor
+  double far_legs_apart = 0;  // the far leg's swing beyond the near one's (a stride)
 };
 
 void shape(cairo_t* cr, const double* xy, int n, Rgb base) {
@@ -80,7 +82,9 @@ void paint_body(cairo_t* cr, const Pose& p) {
   cairo_save(cr);
   cairo_translate(cr, 5, -3 + p.far_dy);
   wing(cr, shade(armour, 0.55), shade(trim, 0.55));
-  leg(cr, p, shade(armour, 0.55), false);
+  Pose far = p;
+  far.legs += p.far_legs_apart;
+  leg(cr, far, shade(armour, 0.55), false);
   cairo_restore(cr);
 
   // Back pack with two thrusters.
@@ -307,5 +311,12 @@ void paint_jiki(cairo_t* cr) {
 }
 
 }  // namespace
+
+void paint_fighter(cairo_t* cr, double tilt, double near_leg, double far_leg, double thrust) {
+  cairo_save(cr);
+  cairo_translate(cr, -62, -51);
+  paint_body(cr, Pose{tilt, near_leg, 1, 0, thrust, far_leg - near_leg});
+  cairo_restore(cr);
+}
 
 KORVANE_ART_SHEET("jiki.bmp", paint_jiki);
