@@ -29,7 +29,8 @@ failures=0
 # up again before it is used rather than kept from the first sighting.
 game_window() { xdotool search --onlyvisible --name '^KORVANE$' 2>/dev/null | tail -1; }
 
-# Starts the game and waits for its window; sets pid and wid.
+# Starts the game, waits for its window and skips the opening demo; sets
+# pid and wid.
 start() {
   "$exe" --windowed --root "$root" &
   pid=$!
@@ -42,6 +43,8 @@ start() {
   [ -n "$wid" ] || { echo "no window appeared"; kill $pid; failures=$((failures + 1)); return 1; }
   sleep 1
   wid=$(game_window)
+  # A shot skips the opening demo.
+  press z
 }
 
 # Holds a key long enough for a frame to see it.
