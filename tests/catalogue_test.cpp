@@ -29,6 +29,7 @@ int table_size(SpriteTable t) {
     case SpriteTable::Hud: return 96;
     case SpriteTable::Stage7Player: return 8;
     case SpriteTable::Screen: return screen_pic::count;
+    case SpriteTable::MidDemo: return mid_demo_pic::count;
   }
   return 0;
 }

@@ -16,6 +16,7 @@
 #include "play/effects.h"
 #include "play/game_math.h"
 #include "play/hud.h"
+#include "play/mid_game_demo.h"
 #include "play/objects.h"
 #include "play/player.h"
 #include "play/renderer.h"
@@ -116,6 +117,15 @@ uint64_t state_checksum() {
     const SceneryCounters& s = c.scenery;
     h.values(c.layer_index, c.counters, c.placed_once);
     h.values(s.cycle, s.turn, s.next, s.sequence, s.repeats, s.used_progress, s.rewind_x, s.placed_once);
+  }
+  // The mid-game demo's actors: none outside the demo, which leaves nothing
+  // behind for the run.
+  for (const DemoActorList* l : {&demo_back_actors, &demo_front_actors}) {
+    uint32_t count = 0;
+    for (const DemoActor* a = l->head; a; a = a->next, ++count)
+      h.values(a->x, a->y, a->vx, a->vy, a->scale, a->counter, a->kind, a->param, a->direction, a->frame, a->speed,
+               a->phase, a->work, a->alpha);
+    h.value(count);
   }
   return h.result();
 }

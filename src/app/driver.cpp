@@ -107,7 +107,8 @@ void before_flip() {
   const int64_t n = command_line.scene != DemoScene::None ? stage_frame
                     : command_line.run != DirectRun::None ? play_frames + 1
                                                           : frames_shown;
-  if (n % command_line.screenshot_every != 0) return;
+  // (n is 0 only for the loading splash before a scene played alone.)
+  if (n <= 0 || n % command_line.screenshot_every != 0) return;
   char name[64];
   std::snprintf(name, sizeof name, "/frame_%07" PRId64 ".png", n);
   static bool failure_told = false;

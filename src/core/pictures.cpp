@@ -23,6 +23,7 @@ int32_t warning_banner[10];
 int32_t hud_sprites[96];
 int32_t stage7_player_sprites[8];
 int32_t screen_sprites[screen_pic::count];
+int32_t mid_demo_sprites[mid_demo_pic::count];
 int32_t geji_picture;
 int32_t geji2_picture;
 int32_t titleback_picture;
@@ -87,6 +88,7 @@ int32_t* table_of(SpriteTable table, int* size) {
     case SpriteTable::Hud: *size = 96; return hud_sprites;
     case SpriteTable::Stage7Player: *size = 8; return stage7_player_sprites;
     case SpriteTable::Screen: *size = screen_pic::count; return screen_sprites;
+    case SpriteTable::MidDemo: *size = mid_demo_pic::count; return mid_demo_sprites;
   }
   *size = 0;
   return nullptr;
@@ -174,6 +176,7 @@ void open_screen_pictures(LoadGroup screen) {
 
 void close_screen_pictures(LoadGroup) {
   delete_entries(screen_sprites, 0, screen_pic::count);
+  delete_entries(mid_demo_sprites, 0, mid_demo_pic::count);
   delete_sheets(screen_sheet_handles);
 }
 

@@ -26,6 +26,7 @@ extern int32_t warning_banner[10];
 extern int32_t hud_sprites[96];
 extern int32_t stage7_player_sprites[8];  // 0..3 glow frames, 4..7 target marker frames
 extern int32_t screen_sprites[screen_pic::count];
+extern int32_t mid_demo_sprites[mid_demo_pic::count];
 extern int32_t geji_picture;       // HUD panel, drawn at (0, 410)
 extern int32_t geji2_picture;      // HUD overlay, drawn additively at (0, 410)
 extern int32_t titleback_picture;  // whole sheet; the title cuts its footer from it

@@ -26,6 +26,7 @@ enum class SpriteTable : uint8_t {
   Hud,
   Stage7Player,
   Screen,  // screen_sprites: pictures of the title, end and demo screens
+  MidDemo, // mid_demo_sprites: the mid-game demo's backdrops and actors
 };
 
 // When a sheet is loaded and its runs are cut.
@@ -155,3 +156,15 @@ constexpr int demo_warship = 89;     // 2 frames, 224 x 96
 constexpr int small_logo = 91;       // 149 x 69
 constexpr int count = 92;
 }  // namespace screen_pic
+
+// Entries of mid_demo_sprites, filled while the mid-game demo runs: row 0
+// holds the backdrops, row k (entries 16 k + frame) the actors of kind k.
+namespace mid_demo_pic {
+constexpr int sky_backdrop = 0;    // demosky1.bmp: the launch site's sky, 640 x 351 at (0, 0)
+constexpr int sky_foreground = 1;  // demosky1.bmp: the base in front, 640 x 165 at (0, 315)
+constexpr int high_sky = 2;        // demosky2.bmp: above the clouds, 640 x 480
+constexpr int space = 3;           // demospace.bmp: 640 x 240, shown twice
+constexpr int lower_band = 4;      // stage7data.bmp: the band at y 160
+constexpr int upper_band = 5;      // stage7data.bmp: the band at y 0
+constexpr int count = 15 * 16;
+}  // namespace mid_demo_pic

@@ -15,3 +15,7 @@ void paint_effect_blasts(cairo_t* cr);
 // A star outline path.
 void star_shape(cairo_t* cr, double cx, double cy, double r_out, double r_in, int points, double turn);
 
+// The player's robot fighter as the game shows it, facing right, centred on
+// the origin (123 x 101 px at scale 1): tilt tips the head forward, legs
+// swing back, thrust lengthens the thruster flames.
+void paint_craft(cairo_t* cr, double tilt, double legs, double thrust);

@@ -38,7 +38,8 @@ std::vector<SpriteRect> effect_rects_on(const std::string& file) {
   std::vector<SpriteRect> rects;
   for (int r = 0; r < sprite_run_count; ++r) {
     const SpriteRun& run = sprite_runs[r];
-    if (run.table == SpriteTable::Scenery || file != run.sheet) continue;
+    // The mid-game demo shows stage 7's backdrop bands as they are: capped.
+    if (run.table == SpriteTable::Scenery || run.table == SpriteTable::MidDemo || file != run.sheet) continue;
     for (int i = 0; i < run.count; ++i) rects.push_back(run_rect(run, i));
   }
   return rects;

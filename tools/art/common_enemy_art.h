@@ -11,3 +11,7 @@ void paint_heavy_walker_row(cairo_t* cr, const char* sheet, int kind, const Live
 void paint_heavy_gunner_row(cairo_t* cr, const char* sheet, int kind, const Livery& l);
 void paint_light_gunship_row(cairo_t* cr, const char* sheet, int kind, const Livery& l);
 void paint_heavy_gunship_row(cairo_t* cr, const char* sheet, int kind, const Livery& l);
+// Two of the common fliers, centred on the origin and facing left: the
+// diver (a dart with swept wings) and the swooper (forward-swept wings).
+void paint_diver(cairo_t* cr, int frame);
+void paint_swooper(cairo_t* cr, int frame);

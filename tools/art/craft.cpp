@@ -3,6 +3,7 @@
 // charge flash, the proximity ring and the stage 1 control hint.
 #include <cmath>
 
+#include "art.h"
 #include "cast_art.h"
 #include "core/pictures.h"
 #include "draw.h"
@@ -318,5 +319,7 @@ void paint_fighter(cairo_t* cr, double tilt, double near_leg, double far_leg, do
   paint_body(cr, Pose{tilt, near_leg, 1, 0, thrust, far_leg - near_leg});
   cairo_restore(cr);
 }
+
+void paint_craft(cairo_t* cr, double tilt, double legs, double thrust) { paint_fighter(cr, tilt, legs, legs, thrust); }
 
 KORVANE_ART_SHEET("jiki.bmp", paint_jiki);

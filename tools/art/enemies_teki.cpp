@@ -225,5 +225,7 @@ void paint_heavy_walker(cairo_t* cr, int legs_frame, const Livery& l) {
   cairo_restore(cr);
 }
 void paint_glider(cairo_t* cr, int frame) { glider(cr, frame); }
+void paint_diver(cairo_t* cr, int frame) { diver(cr, frame); }
+void paint_swooper(cairo_t* cr, int frame) { swooper(cr, frame); }
 
 KORVANE_ART_SHEET("teki.bmp", paint_teki);
