@@ -8,6 +8,7 @@
 #include "core/audio.h"
 #include "core/frame.h"
 #include "core/game_state.h"
+#include "core/input.h"
 #include "core/pictures.h"
 #include "platform/platform.h"
 #include "play/demo.h"
@@ -22,6 +23,8 @@ class OpeningDemo : public ::testing::Test {
  protected:
   void SetUp() override {
     quit_requested = exit_requested = 0;
+    clear_close_request();
+    default_key_bindings();
     // A demo that never ended would stop here instead of hanging.
     frames_left = 3000;
   }
