@@ -106,8 +106,9 @@ if start; then
       *) echo "no replay of weapons 2/1/3 saved ('$saved')"; failures=$((failures + 1)) ;;
     esac
     sleep 1
+    # The opening demo comes back before the title (a shot skips it); then
     # REPLAY, NORMAL, the first (only) name in the browser.
-    for key in Down Down z z z; do press "$key"; done
+    for key in z Down Down z z z; do press "$key"; done
     sleep 3
     press F12
     shot=""
@@ -116,8 +117,9 @@ if start; then
       korvane-*.png) echo "F12 screenshot $shot: ok" ;;
       *) echo "no F12 screenshot"; failures=$((failures + 1)) ;;
     esac
-    # A shot ends the playback; the title takes Escape.
-    for key in z Escape; do press "$key"; done
+    # A shot ends the playback, the next skips the opening demo; the title
+    # takes Escape.
+    for key in z z Escape; do press "$key"; done
     finish "the replay played back from the browser"
     if [ -n "$saved" ]; then
       want=$(echo "$saved" | sed -E 's/^normal_[0-9]{3}_0*([0-9]+)\.rpy$/\1/')
