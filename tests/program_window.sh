@@ -29,7 +29,8 @@ failures=0
 # up again before it is used rather than kept from the first sighting.
 game_window() { xdotool search --onlyvisible --name '^KORVANE$' 2>/dev/null | tail -1; }
 
-# Starts the game and waits for its window; sets pid and wid.
+# Starts the game, waits for its window and skips the opening demo; sets
+# pid and wid.
 start() {
   "$exe" --windowed --root "$root" &
   pid=$!
@@ -42,6 +43,8 @@ start() {
   [ -n "$wid" ] || { echo "no window appeared"; kill $pid; failures=$((failures + 1)); return 1; }
   sleep 1
   wid=$(game_window)
+  # A shot skips the opening demo.
+  press z
 }
 
 # Holds a key long enough for a frame to see it.
@@ -103,8 +106,9 @@ if start; then
       *) echo "no replay of weapons 2/1/3 saved ('$saved')"; failures=$((failures + 1)) ;;
     esac
     sleep 1
+    # The opening demo comes back before the title (a shot skips it); then
     # REPLAY, NORMAL, the first (only) name in the browser.
-    for key in Down Down z z z; do press "$key"; done
+    for key in z Down Down z z z; do press "$key"; done
     sleep 3
     press F12
     shot=""
@@ -113,8 +117,9 @@ if start; then
       korvane-*.png) echo "F12 screenshot $shot: ok" ;;
       *) echo "no F12 screenshot"; failures=$((failures + 1)) ;;
     esac
-    # A shot ends the playback; the title takes Escape.
-    for key in z Escape; do press "$key"; done
+    # A shot ends the playback, the next skips the opening demo; the title
+    # takes Escape.
+    for key in z z Escape; do press "$key"; done
     finish "the replay played back from the browser"
     if [ -n "$saved" ]; then
       want=$(echo "$saved" | sed -E 's/^normal_[0-9]{3}_0*([0-9]+)\.rpy$/\1/')

@@ -141,7 +141,20 @@ constexpr int emblem_page_header = 59;
 constexpr int emblem_grid = 60;
 constexpr int emblem_empty_cell = 61;
 constexpr int emblem_cursor = 62;
-constexpr int count = 64;
+// The opening demo.
+constexpr int demo_near_layer = 64;  // the base's hills, 640 x 200, tiling
+constexpr int demo_ground = 65;      // the runway, 640 x 80, tiling
+constexpr int demo_launch_site = 66; // hangar and gantry, 400 x 200, its floor at its foot
+constexpr int demo_walk = 67;        // 4 frames, 124 x 124, feet 4 px above the foot
+constexpr int demo_run = 71;         // 4 frames, 124 x 124
+constexpr int demo_fly = 75;         // 2 frames, 124 x 124
+constexpr int demo_marcher = 77;     // 4 frames, 48 x 48
+constexpr int demo_spark = 81;       // 4 frames, 16 x 16
+constexpr int demo_jet = 85;         // 2 frames, 112 x 48
+constexpr int demo_glider = 87;      // 2 frames, 88 x 40
+constexpr int demo_warship = 89;     // 2 frames, 224 x 96
+constexpr int small_logo = 91;       // 149 x 69
+constexpr int count = 92;
 }  // namespace screen_pic
 
 // Entries of mid_demo_sprites, filled while the mid-game demo runs: row 0

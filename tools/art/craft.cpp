@@ -3,6 +3,8 @@
 // charge flash, the proximity ring and the stage 1 control hint.
 #include <cmath>
 
+#include "art.h"
+#include "cast_art.h"
 #include "core/pictures.h"
 #include "draw.h"
 #include "sheet.h"
@@ -23,6 +25,7 @@ struct Pose {
   double squash;  // vertical scale: banking shows the machine edge-on
   double far_dy;  // far-side parts shift: negative shows more of the top
   double thrust;  // thruster flame length factor
+  double far_legs_apart = 0;  // the far leg's swing beyond the near one's (a stride)
 };
 
 void shape(cairo_t* cr, const double* xy, int n, Rgb base) {
@@ -80,7 +83,9 @@ void paint_body(cairo_t* cr, const Pose& p) {
   cairo_save(cr);
   cairo_translate(cr, 5, -3 + p.far_dy);
   wing(cr, shade(armour, 0.55), shade(trim, 0.55));
-  leg(cr, p, shade(armour, 0.55), false);
+  Pose far = p;
+  far.legs += p.far_legs_apart;
+  leg(cr, far, shade(armour, 0.55), false);
   cairo_restore(cr);
 
   // Back pack with two thrusters.
@@ -310,11 +315,13 @@ void paint_jiki(cairo_t* cr) {
 
 void paint_craft_neutral(cairo_t* cr) { paint_body(cr, Pose{0, 0, 1, 0, 1}); }
 
-void paint_craft(cairo_t* cr, double tilt, double legs, double thrust) {
+void paint_fighter(cairo_t* cr, double tilt, double near_leg, double far_leg, double thrust) {
   cairo_save(cr);
   cairo_translate(cr, -62, -51);
-  paint_body(cr, Pose{tilt, legs, 1, 0, thrust});
+  paint_body(cr, Pose{tilt, near_leg, 1, 0, thrust, far_leg - near_leg});
   cairo_restore(cr);
 }
+
+void paint_craft(cairo_t* cr, double tilt, double legs, double thrust) { paint_fighter(cr, tilt, legs, legs, thrust); }
 
 KORVANE_ART_SHEET("jiki.bmp", paint_jiki);

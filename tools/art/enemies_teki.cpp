@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "enemies/common_frames.h"
+#include "cast_art.h"
 #include "common_enemy_art.h"
 #include "enemy_kit.h"
 #include "setpieces_shared_art.h"
@@ -215,6 +216,15 @@ void paint_heavy_gunner_row(cairo_t* cr, const char* sheet, int kind, const Live
   paint_heavy_row(cr, sheet, kind, l, gunner_hull, gunner_gun);
 }
 
+void paint_heavy_walker(cairo_t* cr, int legs_frame, const Livery& l) {
+  walker_hull(cr, l);
+  heavy_legs(cr, legs_frame, l);
+  cairo_save(cr);
+  cairo_translate(cr, cf::heavy::mount_along, cf::heavy::mount_across);
+  walker_turret(cr, l);
+  cairo_restore(cr);
+}
+void paint_glider(cairo_t* cr, int frame) { glider(cr, frame); }
 void paint_diver(cairo_t* cr, int frame) { diver(cr, frame); }
 void paint_swooper(cairo_t* cr, int frame) { swooper(cr, frame); }
 

@@ -7,6 +7,7 @@
 
 #include "core/pictures.h"
 #include "art.h"
+#include "cast_art.h"
 #include "setpieces_shared_art.h"
 
 namespace {
@@ -39,6 +40,12 @@ void logo(cairo_t* cr, double cx, double cy, double size, double max_w) {
   metal_shape(cr, hex(0xd83a34), cx - max_w / 2, cy, max_w, size, 2);
   outlined_text(cr, "KORVANE", cx, cy, size, hex(0xf4f8ff), hex(0x4a78c8), max_w, size * 0.12);
 }
+
+}  // namespace
+
+void paint_logo_word(cairo_t* cr, double cx, double cy, double size, double max_w) { logo(cr, cx, cy, size, max_w); }
+
+namespace {
 
 void paint_titleback(cairo_t* cr) {
   screen_cell(cr, screen_pic::title_footer, [](cairo_t* p, double w, double h) {

@@ -8,6 +8,7 @@
 
 #include "stage1_enemies_art.h"
 
+#include "cast_art.h"
 #include "enemies/common_frames.h"
 #include "enemies/stage1_kinds.h"
 #include "stage_enemy_art.h"
@@ -254,5 +255,16 @@ void paint_stage1_enemies(cairo_t* cr) {
 }
 
 }  // namespace
+
+void paint_stage1_jet(cairo_t* cr, int frame) { jet_fighter(cr, frame); }
+
+void paint_stage1_warship(cairo_t* cr, int frame) {
+  big_ship_hull(cr, false);
+  big_ship_engines(cr, bs::engines + frame % bs::frames);
+  cairo_save(cr);
+  cairo_translate(cr, bs::turret_dx, bs::turret_dy);
+  big_ship_turret(cr, 0);
+  cairo_restore(cr);
+}
 
 KORVANE_STAGE_ENEMIES(1, paint_stage1_enemies);

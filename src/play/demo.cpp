@@ -1,3 +1,0 @@
-#include "play/demo.h"
-
-void opening_demo() {}
