@@ -3,10 +3,10 @@
 # run on normal, and the run's input is kept as option/mihon.rpy. The title
 # plays it as its idle Sample run, stages 1 to 3.
 #   tools/record_demo.sh PROGRAM OUTPUT
-# The loadout and aiming sense are chosen to show the game off: the spread
-# main weapon, the homing sub weapon and the beam charge, with the reversed
-# aiming sense. The frame limit leaves room to clear stage 3 and stops soon
-# after it.
+# The loadout and aiming sense are chosen to show the game off: the laser
+# main weapon, the shell sub weapon and the beam charge (which also wipes out
+# bullets), with the reversed aiming sense. The frame limit leaves room to
+# clear stage 3 and stops early in stage 4.
 set -euo pipefail
 exe="$1"
 out="$2"
