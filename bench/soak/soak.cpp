@@ -1,4 +1,4 @@
-// A soak: 216000 frames of play in one process, drawn, the autopilot flying an
+// A soak: 226000 frames of play in one process, drawn, the autopilot flying an
 // invincible craft through the stages round and round in one normal run, so
 // that the recording runs past the end of the replay buffer (215963 frame
 // bytes) and the buffer-end rule is exercised. Resident memory is sampled as
@@ -24,7 +24,7 @@ double rss_mib() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int64_t frames = argc > 1 ? std::atoll(argv[1]) : 216000;
+  const int64_t frames = argc > 1 ? std::atoll(argv[1]) : 226000;
   const int64_t every = argc > 2 ? std::atoll(argv[2]) : 6000;
   start_headless_game();
   double settled = 0, highest = 0;
