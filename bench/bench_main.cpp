@@ -15,20 +15,11 @@
 #include "play/renderer.h"
 #include "play/shots.h"
 #include "busy_frame.h"
+#include "whole_game.h"
 
 namespace {
 
-void init_once() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  PlatformOptions o;
-  o.headless = true;
-  platform_init(o);
-  startup_tables();
-  load_startup_pictures();
-  load_sound_effects();
-}
+void init_once() { start_headless_game(); }
 
 // A stage-select run of the stage, flown by the autopilot, never dying.
 void start_flight(int stage) {

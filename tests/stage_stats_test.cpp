@@ -23,11 +23,12 @@ TEST(StageStats, OnlyHitsThatLandAreTaken) {
     int32_t hp;
     int16_t shield;
     int64_t taken;
+    int64_t lost;
   } cases[] = {
-      {false, 3, 0, 1},  // a life lost
-      {false, 3, 2, 1},  // the shield takes it
-      {true, 3, 0, 0},   // an invincible craft takes nothing
-      {false, 0, 0, 0},  // already down
+      {false, 3, 0, 1, 1},  // a life lost
+      {false, 3, 2, 1, 0},  // the shield takes it
+      {true, 3, 0, 0, 0},   // an invincible craft takes nothing
+      {false, 0, 0, 0, 0},  // already down
   };
   for (const Case& c : cases) {
     fresh_run(2);
@@ -37,6 +38,7 @@ TEST(StageStats, OnlyHitsThatLandAreTaken) {
     damage_player(effect_list, player_list, 1);
     EXPECT_EQ(stage_stats[2].hits_taken, c.taken);
     EXPECT_EQ(current_stats().hits_taken, c.taken);
+    EXPECT_EQ(stage_stats[2].lives_lost, c.lost);
   }
   invincible_craft = false;
   empty_list(effect_list);

@@ -1,6 +1,7 @@
-// A built-in pilot for the headless driver: it keeps shooting, releases the
-// charge when the gauge is full, lines up with the nearest target and dodges
-// the bullets and bodies it can see coming. It only reads the simulation and
+// A built-in pilot for the headless driver: it keeps shooting, predicts every
+// bullet and body a few frames ahead and flies the safest of a set of short
+// plans, lines up with the boss's parts and the nearest enemies, picks up
+// items, and keeps the charge for set pieces (or spends it when cornered). It only reads the simulation and
 // never draws a random number; its InputBits go the normal way (a normal run
 // flown by it is recorded like any other).
 #pragma once

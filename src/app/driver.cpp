@@ -54,9 +54,9 @@ void print_stage_stats() {
     if (!stage_played[stage]) continue;
     const StageStats& s = stage_stats[stage];
     std::printf("stats stage %d enemies_created %" PRId64 " setpieces_created %" PRId64 " destroyed_by_player %" PRId64
-                " culled %" PRId64 " bullets_fired %" PRId64 " hits_taken %" PRId64 " items_collected %" PRId64 "\n",
+                " culled %" PRId64 " bullets_fired %" PRId64 " hits_taken %" PRId64 " items_collected %" PRId64 " lives_lost %" PRId64 "\n",
                 stage, s.enemies_created, s.setpieces_created, s.destroyed_by_player, s.culled, s.bullets_fired,
-                s.hits_taken, s.items_collected);
+                s.hits_taken, s.items_collected, s.lives_lost);
   }
 }
 

@@ -13,6 +13,7 @@ struct StageStats {
   int64_t bullets_fired;
   int64_t hits_taken;
   int64_t items_collected;
+  int64_t lives_lost;           // hits the shield did not absorb
 };
 
 // Index 1..7 is the stage; cleared when a run starts.

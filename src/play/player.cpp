@@ -305,6 +305,7 @@ void damage_player(ObjectList& effects, ObjectList& list, int32_t amount) {
     absorbed = true;
   } else {
     p.hp = std::max(p.hp - amount, 0);
+    ++current_stats().lives_lost;
   }
   ++hit_count;
   ++current_stats().hits_taken;
