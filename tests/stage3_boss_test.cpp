@@ -288,7 +288,9 @@ TEST_F(Stage3Boss, ABrokenWallDropsItsDebris) {
   while (part_of_kind(22, rear_setpiece_list) && frames < 100) {
     update_setpieces(rear, true);
     ++frames;
-    if (frames == 10) EXPECT_GT(debris->y, y0 + 10 * px) << "it falls";
+    if (frames == 10) {
+      EXPECT_GT(debris->y, y0 + 10 * px) << "it falls";
+    }
   }
   EXPECT_NEAR(frames, 26, 2) << "four steps of six frames, then gone";
 }

@@ -27,19 +27,10 @@ constexpr int32_t px = 1024;
 class Stage4Boss : public ::testing::Test {
  protected:
   void SetUp() override {
-    fresh_run(4);
-    current_stage = 4;
-    difficulty = 1;
+    quiet_enemy_stage(4, 1);
     clear_lists();
-    boss_phase = 10;
-    boss_timer = 5000;
     midboss_count = 0;
-    dyn_rank = 0;
-    respawn_guard = 0;
-    invuln_timer = death_timer = 0;
     scroll_speed = 1024;
-    player.x = -250 * px;
-    player.y = 0;
     fill_primary_world();
   }
   void TearDown() override {

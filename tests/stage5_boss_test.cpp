@@ -306,7 +306,9 @@ TEST_F(Stage5Boss, ACrawlerWithAnOutOfRangeParameterDrivesInTopGear) {
       const GameObject* c = first_of(23, rear_setpiece_list);
       if (!c) break;
       ASSERT_EQ(c->frame, 2);
-      if (f > 1) ASSERT_GT(c->x, last_x) << "driving right from its first live frame";
+      if (f > 1) {
+        ASSERT_GT(c->x, last_x) << "driving right from its first live frame";
+      }
       ASSERT_LE(c->speed, 32);
       if (c->speed > speed && f > 0) rises.push_back(f);
       speed = c->speed;

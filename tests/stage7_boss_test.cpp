@@ -27,21 +27,12 @@ namespace frames = stage7_setpiece_frames;
 class Stage7Boss : public ::testing::Test {
  protected:
   void SetUp() override {
-    fresh_run(7);
-    current_stage = 7;
-    difficulty = 1;
+    quiet_enemy_stage(7, 1);
     clear_lists();
-    boss_phase = 10;
-    boss_timer = 5000;
-    dyn_rank = 0;
-    respawn_guard = 0;
-    invuln_timer = death_timer = 0;
     scroll_speed = 512;
     glow_offset = 0;
     blast_x = blast_y = 10000;
     blast_radius = 0;
-    player.x = -250 * px;
-    player.y = 0;
     fill_primary_world();
   }
   void TearDown() override {
