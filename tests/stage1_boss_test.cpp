@@ -43,13 +43,7 @@ class Stage1Boss : public ::testing::Test {
     clear_lists();
     difficulty = 1;
   }
-  static void clear_lists() {
-    empty_list(setpiece_list);
-    empty_list(enemy_list);
-    empty_list(enemy_bullet_list);
-    empty_list(effect_list);
-    empty_list(smoke_list);
-  }
+  static void clear_lists() { empty_boss_scene(); }
 
   // A robot body already live and chasing, standing still at (x, y) px, with
   // its core in its slot and the flamethrower's slot as given.

@@ -49,13 +49,7 @@ class Stage2Cast : public ::testing::Test {
     white_fade = 0;
     mark_left = mark_right = mark_parked;
   }
-  static void clear_lists() {
-    empty_list(setpiece_list);
-    empty_list(enemy_list);
-    empty_list(enemy_bullet_list);
-    empty_list(effect_list);
-    empty_list(smoke_list);
-  }
+  static void clear_lists() { empty_boss_scene(); }
   static GameObject* place(int32_t kind, int32_t x_px, int32_t y_px, int32_t angle) {
     return place_object(setpiece_list, kind, x_px * px, y_px * px, angle);
   }

@@ -47,14 +47,7 @@ class Stage3Boss : public ::testing::Test {
     clear_lists();
     difficulty = 1;
   }
-  static void clear_lists() {
-    empty_list(setpiece_list);
-    empty_list(rear_setpiece_list);
-    empty_list(enemy_list);
-    empty_list(enemy_bullet_list);
-    empty_list(effect_list);
-    empty_list(smoke_list);
-  }
+  static void clear_lists() { empty_boss_scene(); }
   // The ship as its map row makes it; its first update builds its parts.
   static GameObject* land_ship() {
     GameObject* body = new_object();

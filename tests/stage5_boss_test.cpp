@@ -43,14 +43,7 @@ class Stage5Boss : public ::testing::Test {
     difficulty = 1;
     scroll_speed = 512;
   }
-  static void clear_lists() {
-    empty_list(setpiece_list);
-    empty_list(rear_setpiece_list);
-    empty_list(enemy_list);
-    empty_list(enemy_bullet_list);
-    empty_list(effect_list);
-    empty_list(smoke_list);
-  }
+  static void clear_lists() { empty_boss_scene(); }
   static GameObject* place(ObjectList& list, int32_t kind, int32_t x_px, int32_t y_px, int32_t angle) {
     GameObject* o = new_object();
     o->kind = kind;

@@ -39,13 +39,7 @@ class Stage6 : public ::testing::Test {
     clear_lists();
     difficulty = 1;
   }
-  static void clear_lists() {
-    empty_list(setpiece_list);
-    empty_list(enemy_list);
-    empty_list(enemy_bullet_list);
-    empty_list(effect_list);
-    empty_list(smoke_list);
-  }
+  static void clear_lists() { empty_boss_scene(); }
   static GameObject* place(int32_t kind, int32_t x_px, int32_t y_px) {
     GameObject* o = new_object();
     o->kind = kind;

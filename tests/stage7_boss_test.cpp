@@ -40,14 +40,7 @@ class Stage7Boss : public ::testing::Test {
     difficulty = 1;
     blast_x = blast_y = 10000;
   }
-  static void clear_lists() {
-    empty_list(setpiece_list);
-    empty_list(rear_setpiece_list);
-    empty_list(enemy_list);
-    empty_list(enemy_bullet_list);
-    empty_list(effect_list);
-    empty_list(smoke_list);
-  }
+  static void clear_lists() { empty_boss_scene(); }
   // The machine as its map row makes it, below the floor; its first update
   // builds its parts.
   static GameObject* machine() {

@@ -52,6 +52,11 @@ void fresh_run(int stage) {
   stage_frame = 0;
 }
 
+void empty_boss_scene() {
+  for (ObjectList* list : {&setpiece_list, &rear_setpiece_list, &enemy_list, &enemy_bullet_list, &effect_list, &smoke_list})
+    empty_list(*list);
+}
+
 void quiet_enemy_stage(int stage, int level, int craft_x_px) {
   fresh_run(stage);
   difficulty = level;

@@ -12,6 +12,10 @@
 // Resets the play state the way a fresh stage 1 of a normal run has it.
 void fresh_run(int stage = 1);
 
+// Empties every list a boss fight fills: both set-piece lists, enemies,
+// their bullets, effects and smoke.
+void empty_boss_scene();
+
 // A quiet stage for enemies placed by hand: the lists empty, the counts
 // cleared, the boss not yet come, the map in its first half, no rank or
 // respawn guard, no boss warning yet, and the craft parked at (craft_x_px, 0):

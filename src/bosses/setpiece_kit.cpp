@@ -251,3 +251,20 @@ void body_death_end(GameObject& self) {
   self.y += half_px;
   self.state = 0;
 }
+
+bool step_robot_body_with(PlayWorld& world, GameObject& self, int32_t stage, int32_t core_slot,
+                          void (*start)(PlayWorld&, GameObject&), void (*move)(GameObject&)) {
+  switch (self.state) {
+    case 1: start(world, self); return false;
+    case 2:
+      if (setpiece_live(self)) {
+        move(self);
+        count_live_frame(self);
+      }
+      body_lost_a_vital_part(self, {core_slot});
+      return true;
+    case 3: body_death_frame(self, boss_death(stage)); return true;
+    case 4: body_death_end(self); return false;
+    default: return false;
+  }
+}

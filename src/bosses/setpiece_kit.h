@@ -187,6 +187,13 @@ extern const DeathRecipe midboss_death6;
 // goes to state 4. The caller moves bodies that do not sink (stage 3) by
 // passing sink false.
 void body_death_frame(GameObject& self, const DeathRecipe& recipe, bool sink = true);
+
+// A robot body's whole life: its first update (`start` builds it and its
+// parts), its live frames (`move`), going to state 3 once its core's slot is
+// lost, its stage's death sequence and its end. True on the frames of states
+// 2 and 3, where the body may still do its own extras.
+bool step_robot_body_with(PlayWorld& world, GameObject& self, int32_t stage, int32_t core_slot,
+                          void (*start)(PlayWorld&, GameObject&), void (*move)(GameObject&));
 // State 4 of a body that goes: a last half-pixel sink, then removal.
 void body_death_end(GameObject& self);
 

@@ -190,19 +190,7 @@ void move_body(GameObject& self) {
 }  // namespace
 
 void step_robot4_body(PlayWorld& world, GameObject& self) {
-  switch (self.state) {
-    case 1: start_body(world, self); return;
-    case 2:
-      if (setpiece_live(self)) {
-        move_body(self);
-        count_live_frame(self);
-      }
-      body_lost_a_vital_part(self, {robot4_core_slot});
-      return;
-    case 3: body_death_frame(self, boss_death(4)); return;
-    case 4: body_death_end(self); return;
-    default: return;
-  }
+  step_robot_body_with(world, self, 4, robot4_core_slot, start_body, move_body);
 }
 
 // ---------------------------------------------------------------- core

@@ -104,19 +104,7 @@ ChasePoint robot6_chase_point(int32_t mode) {
 }
 
 void step_robot6_body(PlayWorld& world, GameObject& self) {
-  switch (self.state) {
-    case 1: start_body(world, self); return;
-    case 2:
-      if (setpiece_live(self)) {
-        move_body(self);
-        count_live_frame(self);
-      }
-      body_lost_a_vital_part(self, {robot6_core_slot});
-      break;
-    case 3: body_death_frame(self, boss_death(6)); break;
-    case 4: body_death_end(self); return;
-    default: return;
-  }
+  if (!step_robot_body_with(world, self, 6, robot6_core_slot, start_body, move_body)) return;
   // The shoulder the launcher was torn from smokes.
   smoke_from_lost_part(self, robot6_launcher_slot, -12, 24);
 }

@@ -49,14 +49,6 @@ void robot_cell(cairo_t* cr, int entry, Offset part, void (*paint)(cairo_t*, int
   });
 }
 
-void seam(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb base) {
-  cairo_move_to(cr, x0, y0);
-  cairo_line_to(cr, x1, y1);
-  set_colour(cr, shade(base, 0.5));
-  cairo_set_line_width(cr, 1.0);
-  cairo_stroke(cr);
-}
-
 void rivets(cairo_t* cr, double x0, double y0, double x1, double y1, int n, Rgb base) {
   for (int i = 0; i < n; ++i) {
     const double t = n > 1 ? i / double(n - 1) : 0.5;
@@ -130,7 +122,7 @@ void frame(cairo_t* cr, int) {
   plate_ellipse(cr, 12, 50, 13, 13, shade(far_side, 0.85), 1.4);
   limb(cr, 12, 50, -30, 76, 24, 20, far_side);
   plate(cr, {-52, 66, -30, 62, -22, 74, -26, 92, -50, 94, -58, 80}, shade(far_side, 0.9), 1.5);
-  for (int i = 0; i < 3; ++i) seam(cr, -56, 72 + i * 7, -46, 72 + i * 7, far_side);
+  for (int i = 0; i < 3; ++i) panel_seam(cr, -56, 72 + i * 7, -46, 72 + i * 7, far_side);
   // The far leg, folded back, a thruster in its heel.
   limb(cr, 30, 64, 104, 114, 34, 26, far_side);
   plate_ellipse(cr, 104, 114, 15, 15, shade(far_side, 0.85), 1.4);
@@ -163,8 +155,8 @@ void torso(cairo_t* cr, int) {
   // The torso block.
   plate(cr, {-46, -40, -22, -64, 38, -66, 74, -44, 78, 22, 52, 42, 10, 54, -12, 54, -44, 18}, robot.armour, 2.0);
   wear(cr, -30, -60, 100, 100, 17, robot.armour);
-  seam(cr, 14, -62, 18, 50, robot.armour);
-  seam(cr, 40, -20, 76, -20, robot.armour);
+  panel_seam(cr, 14, -62, 18, 50, robot.armour);
+  panel_seam(cr, 40, -20, 76, -20, robot.armour);
   vent(cr, 30, -6, 40, 14, 5, robot.frame);
   marking(cr, {36, -56, 66, -40, 64, -34, 34, -50}, robot.trim, 0.9);
   // The chest plate and the pilot's canopy: the robot is manned.
@@ -187,7 +179,7 @@ void shoulder(cairo_t* cr, int) {
   plate(cr, {-38, 6, -32, -24, -8, -40, 26, -40, 40, -22, 42, 12, 30, 30, -24, 30}, shade(robot.armour, 1.06), 1.2);
   wear(cr, -30, -36, 64, 60, 29, robot.armour);
   marking(cr, {-30, -10, 36, -28, 38, -20, -28, -2}, robot.trim, 0.9);
-  for (double y : {10.0, 22.0}) seam(cr, -34, y, 38, y - 6, robot.armour);
+  for (double y : {10.0, 22.0}) panel_seam(cr, -34, y, 38, y - 6, robot.armour);
   rivets(cr, -36, 34, 30, 34, 6, robot.armour);
 }
 
@@ -225,7 +217,7 @@ void launcher(cairo_t* cr, int frame) {
   } else {
     // Torn off past the magazine: a charred stump with a jagged end.
     plate(cr, {-40, 10, -70, 12, -78, 6, -84, 16, -80, 24, -88, 30, -76, 36, -40, 38}, shade(robot.armour, 0.6), 1.6);
-    for (int i = 0; i < 4; ++i) seam(cr, -46 - i * 8, 14, -50 - i * 8, 34, hex(0x2a2418));
+    for (int i = 0; i < 4; ++i) panel_seam(cr, -46 - i * 8, 14, -50 - i * 8, 34, hex(0x2a2418));
     cairo_arc(cr, -80, 24, 5, 0, 2 * pi);
     set_colour(cr, hex(0x3a2410));
     cairo_fill(cr);
@@ -267,7 +259,7 @@ void twin_spine(cairo_t* cr) {
   plate(cr, {-176, -64, -150, -80, 196, -80, 202, -70, 202, -46, -150, -46}, twin.frame, 1.8);
   plate(cr, {-164, -64, -146, -76, 190, -76, 194, -66, 194, -50, -146, -50}, twin.armour, 1.3);
   wear(cr, -140, -76, 320, 26, 83, twin.armour);
-  for (double x = -120; x < 190; x += 40) seam(cr, x, -76, x, -50, twin.armour);
+  for (double x = -120; x < 190; x += 40) panel_seam(cr, x, -76, x, -50, twin.armour);
   marking(cr, {-150, -60, -40, -60, -40, -56, -150, -56}, twin.trim, 0.8);
   for (int i = 0; i < 6; ++i) lamp(cr, -130 + i * 50, -66, 1.5, i % 2 ? twin.light : shade(twin.trim, 0.8));
   // The deck between the spine and the hull.

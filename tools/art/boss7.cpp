@@ -52,14 +52,6 @@ void pivot_cells(cairo_t* cr, int first, int last, double turn, void (*paint)(ca
   });
 }
 
-void seam(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb base) {
-  cairo_move_to(cr, x0, y0);
-  cairo_line_to(cr, x1, y1);
-  set_colour(cr, shade(base, 0.5));
-  cairo_set_line_width(cr, 1.0);
-  cairo_stroke(cr);
-}
-
 void vent(cairo_t* cr, double x, double y, double w, double h, int slots, Rgb base = machine.frame) {
   plate_box(cr, x, y, w, h, 1.5, base, 1.0);
   for (int i = 0; i < slots; ++i) {
@@ -110,13 +102,13 @@ void frame(cairo_t* cr, int) {
   // Keel: long, low, reaching forward under the reactor into a prow.
   plate(cr, {-200, 128, -170, 104, 180, 104, 214, 120, 214, 150, 170, 170, -150, 170}, shade(machine.armour, 0.78),
         1.8);
-  for (double x = -150; x <= 170; x += 40) seam(cr, x, 108, x, 166, machine.armour);
+  for (double x = -150; x <= 170; x += 40) panel_seam(cr, x, 108, x, 166, machine.armour);
   rivets(cr, -150, 160, 170, 10);
   trim_band(cr, -120, 138, 120, 8);
   vent(cr, 40, 132, 60, 14, 6);
   // Spine: over the top, from the side cannon's pylon to the engines.
   plate(cr, {-130, -118, -100, -150, 170, -150, 200, -126, 200, -96, -120, -96}, shade(machine.armour, 0.86), 1.8);
-  for (double x = -90; x <= 170; x += 52) seam(cr, x, -146, x, -100, machine.armour);
+  for (double x = -90; x <= 170; x += 52) panel_seam(cr, x, -146, x, -100, machine.armour);
   rivets(cr, -100, -142, 170, 12);
   trim_band(cr, 110, -122, 80, 7);
   // The pylon out to the side cannon.
@@ -124,8 +116,8 @@ void frame(cairo_t* cr, int) {
   vent(cr, -116, -90, 40, 12, 4, shade(machine.frame, 1.2));
   // The engine block at the stern, between spine and keel.
   plate(cr, {120, -110, 222, -110, 236, -80, 236, 110, 222, 128, 120, 128}, machine.armour, 1.9);
-  seam(cr, 126, -30, 232, -30, machine.armour);
-  seam(cr, 126, 50, 232, 50, machine.armour);
+  panel_seam(cr, 126, -30, 232, -30, machine.armour);
+  panel_seam(cr, 126, 50, 232, 50, machine.armour);
   for (double y : {-70.0, 10.0, 88.0}) nozzle(cr, 222, y, 16);
   vent(cr, 132, -100, 56, 16, 6);
   vent(cr, 132, 60, 56, 16, 6);
@@ -159,8 +151,8 @@ void core(cairo_t* cr, int) {
   // The casemate: sloped at the front, heavy plating, a violet band.
   plate(cr, {-96, -30, -70, -108, 100, -108, 114, -90, 114, 0, -96, 0}, machine.armour, 2.0);
   plate(cr, {-80, -36, -60, -96, 20, -96, 20, -36}, shade(machine.armour, 1.08), 1.3);
-  for (double x : {30.0, 60.0, 90.0}) seam(cr, x, -104, x, -4, machine.armour);
-  seam(cr, -92, -50, 112, -50, machine.armour);
+  for (double x : {30.0, 60.0, 90.0}) panel_seam(cr, x, -104, x, -4, machine.armour);
+  panel_seam(cr, -92, -50, 112, -50, machine.armour);
   trim_band(cr, 26, -44, 84, 8);
   vent(cr, 30, -98, 78, 14, 7);
   glass_eye(cr, -30, -70, 14, 6, machine.glass);
@@ -218,7 +210,7 @@ void emitter(cairo_t* cr, int step) {
   ellipse(cr, -22, 0, 3 + 3 * t, 5 + 3 * t);
   set_colour(cr, mix(hex(0x4a1a6a), hex(0x9a50c0), t));
   cairo_fill(cr);
-  for (int i = 0; i < 3; ++i) seam(cr, 0, -14 + i * 14, 22, -12 + i * 12, machine.frame);
+  for (int i = 0; i < 3; ++i) panel_seam(cr, 0, -14 + i * 14, 22, -12 + i * 12, machine.frame);
 }
 
 // The lights: two sets of four, a blinking violet lamp in a hooded mount.
@@ -321,7 +313,7 @@ void rack(cairo_t* cr, int open) {
   plate(cr, {-40, -40, 30, -46, 48, -30, 48, 44, 30, 52, -40, 46}, shade(machine.armour, 0.85), 1.8);
   if (!open) {
     plate(cr, {-56, -28, -40, -48, 36, -52, 52, -36, 52, 40, 34, 52, -40, 50, -56, 30}, machine.armour, 2.0);
-    for (double y : {-20.0, 8.0, 34.0}) seam(cr, -50, y, 48, y - 4, machine.armour);
+    for (double y : {-20.0, 8.0, 34.0}) panel_seam(cr, -50, y, 48, y - 4, machine.armour);
     trim_band(cr, -30, -42, 60, 7);
     rivets(cr, -44, 44, 40, 10);
     glass_eye(cr, 20, -20, 5, 4, machine.glass);
@@ -388,7 +380,7 @@ void shield_carrier(cairo_t* cr, int frame) { carrier(cr, frame, hex(0x2e6a9a));
 // and turned a quarter on the sheet like the carriers.
 void faller(cairo_t* cr, int) {
   plate(cr, {-14, -8, -4, -16, 12, -12, 16, 2, 8, 14, -8, 15, -16, 4}, shade(machine.armour, 0.8), 1.5);
-  seam(cr, -10, -2, 10, 6, machine.armour);
+  panel_seam(cr, -10, -2, 10, 6, machine.armour);
   trim_band(cr, -8, -10, 14, 4);
   for (double x : {-6.0, 6.0}) plate(cr, {x - 3, 14, x + 3, 14, x, 19}, hex(0x3a3034), 0.8);
 }
