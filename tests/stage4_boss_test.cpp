@@ -310,9 +310,14 @@ TEST_F(Stage4Boss, AGunCarPlacedWhileTwoAreCountedRemovesItself) {
     SCOPED_TRACE(c.counted);
     clear_lists();
     midboss_count = c.counted;
-    GameObject* car = place_object(setpiece_list, 24, 160 * px, 280 * px, 768);
+    place_object(setpiece_list, 24, 160 * px, 280 * px, 768);
     update_setpieces(primary_world, false);
-    EXPECT_EQ(car->state, c.stays ? 2 : 0);
+    // A refused car is removed in the same walk: it is not read again.
+    const GameObject* car = part_of_kind(24);
+    ASSERT_EQ(car != nullptr, c.stays);
+    if (car) {
+      EXPECT_EQ(car->state, 2);
+    }
     EXPECT_EQ(count_of_kind(25, rear_setpiece_list), c.stays ? 2 : 0) << "its ground blasts";
     update_setpieces(primary_world, false);
     EXPECT_EQ(count_of_kind(24, setpiece_list), c.stays ? 1 : 0);
