@@ -493,6 +493,6 @@ TEST(PicturePreview, DISABLED_WriteScreenshots) {
   for (int f = 0; f < 8; ++f) draw_picture(10 + 66 * f, 10, enemy_sprites[20 * 16 + f]);
   for (int f = 0; f < 6; ++f) draw_picture(10 + 100 * f, 80, boss_sprites[30 * 16 + f]);
   for (int f = 0; f < 6; ++f) draw_picture(10 + 100 * f, 180, boss_sprites[2 * 16 + f]);
-  save_screenshot(preview_path("placeholders.png"));
+  save_screenshot(preview_path("stage1_cast.png"));
   load_stage_pictures(0);
 }

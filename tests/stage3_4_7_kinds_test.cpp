@@ -515,14 +515,4 @@ TEST(Stage347Pictures, EveryFrameTheKindsSelectIsPaintedAndDarkerThanEnemyFire) 
   }
 }
 
-// No placeholder is left in the enemy rows these stages use.
-TEST(Stage347Pictures, TheStagesEnemyRowsHoldNoPlaceholder) {
-  for (int stage : {3, 4, 7})
-    for (int r = 0; r < sprite_run_count; ++r) {
-      const SpriteRun& run = sprite_runs[r];
-      if (run.table != SpriteTable::Enemies || run.group != stage_group(stage)) continue;
-      EXPECT_NE(run.content, Content::Placeholder) << run.shows;
-    }
-}
-
 }  // namespace

@@ -417,7 +417,7 @@ const SpriteRun sprite_runs[] = {
     one(T::Bullets, row(46), "tama_02.bmp", 360, 82, 29, 29, G::Startup, C::Painted, "laser muzzle"),
     one(T::Bullets, row(46, 1), "tama_02.bmp", 360, 112, 58, 12, G::Startup, C::Painted, "laser segment"),
 
-    // Stage sheets: placeholders until each stage's cast is painted.
+    // Stage sheets: each stage's own cast.
     // Stage 1's own enemies (teki1.bmp above y 240). The big ship is three
     // pictures centred on its position: the hull and the turret as parts,
     // the engine pods on top of them as its body.

@@ -52,14 +52,12 @@ constexpr LoadGroup stage_group(int stage) { return static_cast<LoadGroup>(stati
 // What a picture holds on its sheet.
 enum class Content : uint8_t {
   Painted,      // finished art: never all transparent
-  Placeholder,  // an outlined cell with its index, until the art is painted
   MayBeEmpty,   // legitimately blank (the space glyph, a flicker frame)
 };
 
 // Who paints a sheet.
 enum class Painter : uint8_t {
   Art,          // tools/art, finished pictures
-  Placeholder,  // tools/art, numbered placeholder cells of its runs
   Backgrounds,  // tools/art/backgrounds (the background strips)
 };
 

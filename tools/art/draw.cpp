@@ -165,24 +165,6 @@ void each_cell(cairo_t* cr, const char* sheet, SpriteTable table, int first, int
   }
 }
 
-void placeholder_cell(cairo_t* cr, double w, double h, int index, Rgb tint) {
-  cairo_rectangle(cr, 0.5, 0.5, w - 1, h - 1);
-  set_colour(cr, shade(tint, 0.25));
-  cairo_fill_preserve(cr);
-  set_colour(cr, tint);
-  cairo_set_line_width(cr, 1);
-  cairo_stroke(cr);
-  cairo_move_to(cr, 2, 2);
-  cairo_line_to(cr, w - 2, h - 2);
-  cairo_move_to(cr, w - 2, 2);
-  cairo_line_to(cr, 2, h - 2);
-  set_colour(cr, shade(tint, 0.5));
-  cairo_stroke(cr);
-  char label[16];
-  std::snprintf(label, sizeof label, "%d", index);
-  outlined_text(cr, label, w / 2, h / 2, std::min(h * 0.4, 20.0), hex(0xffffff), shade(tint, 1.4), w - 4, 2.5);
-}
-
 bool register_art_sheet(const char* file, const std::function<void(cairo_t*)>& paint) {
   const SheetInfo* info = find_sheet_info(file);
   if (!info) {

@@ -61,8 +61,6 @@ void in_rect(cairo_t* cr, const SpriteRect& rc, const std::function<void(cairo_t
 void each_cell(cairo_t* cr, const char* sheet, SpriteTable table, int first, int last,
                const std::function<void(cairo_t*, double, double, int)>& paint);
 
-// A numbered placeholder cell: dark box, bright frame, its index.
-void placeholder_cell(cairo_t* cr, double w, double h, int index, Rgb tint);
 
 // Reproducible randomness for the generator only (never the game's).
 struct Rng {

@@ -17,7 +17,6 @@
 #include <string>
 
 #include "art.h"
-#include "placeholders.h"
 #include "stage_enemy_art.h"
 
 namespace {
@@ -555,7 +554,6 @@ bool register_stage_sheets() {
     names[stage] = "teki" + std::to_string(stage) + ".bmp";
     const char* file = names[stage].c_str();
     register_art_sheet(file, [file, stage](cairo_t* cr) {
-      paint_placeholder_runs(cr, file);
       paint_stage_enemies(cr, stage);
       each_cell(cr, file, SpriteTable::Bullets, 30 * 16, 45 * 16 - 1, [stage](cairo_t* p, double w, double h, int e) {
         stage_painters[stage](p, w, h, e / 16, e % 16);

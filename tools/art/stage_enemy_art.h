@@ -1,6 +1,6 @@
 // Each stage's own enemies (rows 20-31 of teki1.bmp .. teki7.bmp) are
 // painted by that stage's file, which registers its painter here; the
-// painter of the teki sheets calls it after the placeholders.
+// painter of the teki sheets calls it.
 #pragma once
 
 #include <cairo.h>
