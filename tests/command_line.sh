@@ -2,7 +2,8 @@
 # The command line tells the truth: bad values and unusable files are refused
 # with exit status 2 and a message, a replay that cannot be recorded ends the
 # program with status 1, a screenshot that cannot be written is reported
-# once, and a direct normal run records the player's rotation setting.
+# once, a window that cannot be opened is told of, and a direct normal run
+# records the player's rotation setting.
 set -u
 exe="$1"
 root="$(mktemp -d)"
@@ -70,6 +71,17 @@ timeout 60 "$exe" --headless --root "$root" --stage 1 --frames 8 --screenshot-ev
 status=$?
 told=$(grep -c "cannot write the screenshot" "$root/err")
 if [ "$status" -ne 0 ] || [ "$told" -ne 1 ]; then fail "screenshots: status $status, told $told times"; else echo "ok: screenshots told once"; fi
+
+# With no display to open a window on, the game says so and ends, rather
+# than running unseen.
+env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy \
+  timeout 60 "$exe" --windowed --root "$root" --frames 100000 >/dev/null 2>"$root/err"
+status=$?
+if [ "$status" -ne 1 ] || ! grep -q "cannot open the game window" "$root/err"; then
+  fail "no display: status $status: $(grep korvane "$root/err" | head -1)"
+else
+  echo "ok: no display refused"
+fi
 
 # The rotation setting of option/rota.dat is byte 36 of a direct run's replay.
 mkdir -p "$root/option"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real SDL back end under Xvfb: the window opens and runs frames, and the
 # program ends with exit code 0 when its window is closed (on the title and
-# during play), on Escape at the title, and at a frame limit.
+# during play), on Escape at the title, and at a frame limit. Each case gets
+# an X server of its own, so one case's server going wrong cannot fail the rest.
 set -u
 exe="$1"
 x_close="$2"
@@ -15,7 +16,7 @@ ln -s "$(dirname "$exe")/data" "$root/data"
 cat > "$root/session.sh" <<'INNER'
 #!/usr/bin/env bash
 set -u
-exe="$1"; x_close="$2"; root="$3"
+exe="$1"; x_close="$2"; root="$3"; case="$4"
 export SDL_AUDIODRIVER=dummy
 # The X and D-Bus libraries a window loads keep a few allocations until the
 # process ends (and some are unloaded before the leak check can name them).
@@ -32,15 +33,28 @@ game_window() { xdotool search --onlyvisible --name '^KORVANE$' 2>/dev/null | ta
 # Starts the game, waits for its window and skips the opening demo; sets
 # pid and wid.
 start() {
-  "$exe" --windowed --root "$root" &
-  pid=$!
-  wid=""
-  for _ in $(seq 1 200); do
-    wid=$(game_window)
+  local attempt
+  for attempt in 1 2; do
+    "$exe" --windowed --root "$root" 2>"$root/game_err" &
+    pid=$!
+    wid=""
+    for _ in $(seq 1 200); do
+      wid=$(game_window)
+      [ -n "$wid" ] && break
+      kill -0 $pid 2>/dev/null || break
+      sleep 0.2
+    done
     [ -n "$wid" ] && break
-    sleep 0.2
+    if kill -0 $pid 2>/dev/null; then
+      echo "no window appeared"; kill $pid
+    else
+      wait $pid; echo "the game ended (exit $?) before its window appeared: $(grep korvane "$root/game_err")"
+    fi
+    # The game could not reach the X server: say whether the server still
+    # answers, and try once more if it does.
+    if xdotool getdisplaygeometry >/dev/null 2>&1; then echo "the X server answers"; else echo "the X server does not answer"; break; fi
   done
-  [ -n "$wid" ] || { echo "no window appeared"; kill $pid; failures=$((failures + 1)); return 1; }
+  [ -n "$wid" ] || { failures=$((failures + 1)); return 1; }
   sleep 1
   wid=$(game_window)
   # A shot skips the opening demo.
@@ -63,8 +77,12 @@ finish() {
   if [ $code -ne 0 ]; then echo "$what: exit code $code"; failures=$((failures + 1)); else echo "$what: ok"; fi
 }
 
-if start; then "$x_close" "$wid"; finish "close on the title"; fi
-if start; then press Escape; finish "Escape on the title"; fi
+case "$case" in
+title-close)
+if start; then "$x_close" "$wid"; finish "close on the title"; fi ;;
+title-escape)
+if start; then press Escape; finish "Escape on the title"; fi ;;
+key-config)
 # KEY CONFIG in a real window: CONFIG (the fifth item), KEY CONFIG, down
 # twice to UP, press P; Escape ends the program, which writes the bindings
 # (UP is file 2).
@@ -74,13 +92,15 @@ if start; then
   finish "KEY CONFIG rebinding"
   saved=$(tr -d '\r\n' < "$root/option/confKey2.dat" 2>/dev/null)
   if [ "$saved" = "25" ]; then echo "bindings saved: ok"; else echo "UP was saved as '$saved', not 25 (P)"; failures=$((failures + 1)); fi
-fi
+fi ;;
+play-close)
 # START, NORMAL, the weapons as they are: a run.
 if start; then
   for key in z z z; do press "$key"; done
   sleep 3
   "$x_close" "$(game_window)"; finish "close during play"
-fi
+fi ;;
+whole-run)
 # A whole run through the menus: START, NORMAL, weapons 2/1/3, a run that
 # holds the shot and never dodges until its last life is lost, GAME OVER,
 # save YES. The replay then shows under REPLAY and plays back from the
@@ -127,10 +147,21 @@ if start; then
       if [ "$got" = "$want" ]; then echo "the replay plays back to its score $want: ok"; else echo "the replay played back to '$got', not $want"; failures=$((failures + 1)); fi
     fi
   fi
-fi
+fi ;;
+frame-limit)
 "$exe" --windowed --root "$root" --frames 60; code=$?
-[ $code -eq 0 ] && echo "frame limit: ok" || { echo "frame limit: exit code $code"; failures=$((failures + 1)); }
+[ $code -eq 0 ] && echo "frame limit: ok" || { echo "frame limit: exit code $code"; failures=$((failures + 1)); } ;;
+esac
 exit $failures
 INNER
 chmod +x "$root/session.sh"
-xvfb-run -a -s "-screen 0 800x600x24" "$root/session.sh" "$exe" "$x_close" "$root"
+failures=0
+for case in title-close title-escape key-config play-close whole-run frame-limit; do
+  xvfb-run -a -e "$root/xvfb.log" -s "-screen 0 800x600x24" "$root/session.sh" "$exe" "$x_close" "$root" "$case"
+  code=$?
+  if [ $code -ne 0 ]; then
+    echo "case $case failed ($code); its X server said:"; grep -v '^$' "$root/xvfb.log" | tail -20
+    failures=$((failures + 1))
+  fi
+done
+exit $failures

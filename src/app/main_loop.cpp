@@ -419,7 +419,10 @@ int program_main(int argc, char** argv) {
   options.fullscreen = fullscreen ? 1 : 0;
   options.root = command_line.root;
   options.integer_scale = command_line.integer_scale;
-  if (platform_init(options) != 0) return -1;
+  if (platform_init(options) != 0) {
+    std::fprintf(stderr, "korvane: cannot open the game window: %s\n", platform_init_error().c_str());
+    return 1;
+  }
   set_mixer_volumes(command_line.music_volume, command_line.sound_volume);
   // A direct run counts play frames itself; otherwise every frame counts.
   if (command_line.run == DirectRun::None) frames_left = command_line.frames;

@@ -49,6 +49,15 @@ class SdlBackend final : public Backend {
  public:
   int init(const PlatformOptions& options) override {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) return -1;
+    // With no display to reach, SDL quietly falls back to a driver that draws
+    // nowhere, and the game would run unseen (and keep playing its music) until
+    // killed. Only a driver asked for by name may be one of those.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!SDL_getenv("SDL_VIDEODRIVER") && driver &&
+        (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0)) {
+      SDL_SetError("no display could be reached (is DISPLAY or WAYLAND_DISPLAY set?)");
+      return -1;
+    }
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_JOYSTICK);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     fullscreen_ = options.fullscreen == 1;

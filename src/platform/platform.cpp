@@ -16,6 +16,7 @@ namespace {
 std::unique_ptr<Backend> backend;
 std::string root_folder;
 std::string pending_caption = "KORVANE";
+std::string init_error;
 int fullscreen_choice = 0;
 bool close_requested = false;
 
@@ -59,6 +60,8 @@ int platform_init(const PlatformOptions& options) {
   backend = o.headless ? make_headless_backend() : make_sdl_backend();
   backend->set_caption(pending_caption);
   if (backend->init(o) != 0) {
+    init_error = SDL_GetError();
+    if (init_error.empty()) init_error = "unknown reason";
     backend->shutdown();
     backend.reset();
     return -1;
@@ -75,6 +78,8 @@ void platform_end() {
   if (backend) backend->shutdown();
   backend.reset();
 }
+
+const std::string& platform_init_error() { return init_error; }
 
 bool platform_headless() { return active().headless(); }
 

@@ -29,6 +29,8 @@ struct PlatformOptions {
 
 // 0 on success, -1 when the machine cannot give us a screen.
 int platform_init(const PlatformOptions& options);
+// Why the last platform_init failed.
+const std::string& platform_init_error();
 void platform_end();
 bool platform_headless();
 
