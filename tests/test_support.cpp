@@ -7,6 +7,8 @@
 #include <future>
 #include <thread>
 
+#include <unistd.h>
+
 #include "app/main_loop.h"
 #include "core/frame.h"
 #include "core/seams.h"
@@ -16,10 +18,15 @@
 #include "frontend/title.h"
 #include "platform/picture_store.h"
 #include "platform/platform.h"
-#include "platform/platform.h"
 #include "play/player.h"
 
 namespace {
+
+// This process's own scratch folder, so that two test processes at once (a
+// release and a sanitizer run, or a bisecting loop) never share files.
+std::filesystem::path scratch_root() {
+  return std::filesystem::temp_directory_path() / ("korvane-tests-" + std::to_string(getpid()));
+}
 
 class HeadlessEnvironment : public ::testing::Environment {
  public:
@@ -32,7 +39,7 @@ class HeadlessEnvironment : public ::testing::Environment {
   void TearDown() override {
     platform_end();
     std::error_code ec;
-    std::filesystem::remove_all(std::filesystem::temp_directory_path() / "korvane-tests", ec);
+    std::filesystem::remove_all(scratch_root(), ec);
   }
 };
 
@@ -120,7 +127,7 @@ double bright_share(int picture, double at_least) {
 }
 
 std::string scratch_folder(const std::string& name) {
-  auto dir = std::filesystem::temp_directory_path() / "korvane-tests" / name;
+  auto dir = scratch_root() / name;
   std::error_code ec;
   std::filesystem::remove_all(dir, ec);
   std::filesystem::create_directories(dir);
@@ -132,6 +139,9 @@ void must_return_within(std::chrono::seconds limit, const std::string& what, con
   std::future<void> finished = done.get_future();
   std::thread worker([&] {
     work();
+    // SDL keeps a little per-thread data (its error text) that only its own
+    // threads free when they end.
+    platform_thread_ends();
     done.set_value();
   });
   if (finished.wait_for(limit) != std::future_status::ready) {

@@ -81,6 +81,8 @@ void platform_end() {
 
 const std::string& platform_init_error() { return init_error; }
 
+void platform_thread_ends() { SDL_TLSCleanup(); }
+
 bool platform_headless() { return active().headless(); }
 
 void set_window_caption(const char* caption) {

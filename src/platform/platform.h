@@ -31,6 +31,9 @@ struct PlatformOptions {
 int platform_init(const PlatformOptions& options);
 // Why the last platform_init failed.
 const std::string& platform_init_error();
+// A thread not made by the platform layer that has used it is about to end:
+// frees what SDL keeps for that thread.
+void platform_thread_ends();
 void platform_end();
 bool platform_headless();
 
