@@ -85,10 +85,6 @@ class Stage3Boss : public ::testing::Test {
     w.setpieces = w.setpieces2 = &rear_setpiece_list;
     return w;
   }
-  static void shoot_down(GameObject& part) {
-    part.state = 3;
-    part.state_timer = 0;
-  }
 };
 
 // ---------------------------------------------------------------- the core and the chase

@@ -67,10 +67,11 @@ class Stage4Boss : public ::testing::Test {
     return n;
   }
   static int32_t phase(const GameObject& body) { return body.work_i[robot4_phase_word]; }
-  static void shoot_down(GameObject& part) {
+  // With its hit points spent as well, so that a redeployment is seen to
+  // give them back.
+  static void shoot_down_spent(GameObject& part) {
     part.hp = -1;
-    part.state = 3;
-    part.state_timer = 0;
+    shoot_down(part);
   }
   // Runs until the robot has entered and the arm cannon stands in reach.
   static void until_the_cannon_stands(const GameObject& body, const GameObject& arm) {
@@ -118,7 +119,7 @@ TEST_F(Stage4Boss, TheHatchStaysShutWhileTheArmCannonStandsGuard) {
   EXPECT_EQ(core_bars, 0);
 
   // Without the cannon the hatch opens and the core fires.
-  shoot_down(*arm);
+  shoot_down_spent(*arm);
   for (int f = 0; f < 1200 && core_bars == 0; ++f) {
     run(1);
     core_bars += count_of_kind(34, enemy_bullet_list);
@@ -158,7 +159,7 @@ TEST_F(Stage4Boss, TheArmCannonComesBackInTheLastPhaseOnlyIfLostBeforeIt) {
     if (c.lost_in_phase == 3) weaken_core(*core, core->work_d / 3 - 1);
     ASSERT_EQ(phase(*body), c.lost_in_phase);
 
-    shoot_down(*arm);
+    shoot_down_spent(*arm);
     run(4);
     ASSERT_EQ(arm->state, 2) << "back at rest, not gone";
     EXPECT_EQ(arm->scale, 98);
@@ -175,7 +176,7 @@ TEST_F(Stage4Boss, TheArmCannonComesBackInTheLastPhaseOnlyIfLostBeforeIt) {
       EXPECT_EQ(arm->hp, 8000) << "with full hit points";
       EXPECT_EQ(part_alive(*body, robot4_arm_slot), 1);
       // Shot away again in the last phase, it stays at rest for good.
-      shoot_down(*arm);
+      shoot_down_spent(*arm);
       run(600);
     }
     EXPECT_EQ(arm->state, 2);
@@ -210,7 +211,7 @@ TEST_F(Stage4Boss, TheShoulderGunUnfoldsOnlyInTheLastPhaseAndOnlyOnce) {
   EXPECT_EQ(gun->part_dx[0], -34 * px) << "slid out to its deployed place";
   EXPECT_EQ(gun->part_dy[0], 15 * px);
 
-  shoot_down(*gun);
+  shoot_down_spent(*gun);
   run(4);  // the part blast, then back to rest
   for (int f = 0; f < 2000; ++f) {
     run(1);
@@ -241,7 +242,7 @@ TEST_F(Stage4Boss, TheBackgroundGunsComeIntoReachWithTheirPhases) {
   EXPECT_EQ(back->angle, 512);
   EXPECT_EQ(far->angle, 512) << "on round to face left after the first phase";
 
-  for (GameObject* gun : {back, far}) shoot_down(*gun);
+  for (GameObject* gun : {back, far}) shoot_down_spent(*gun);
   run(4);
   for (GameObject* gun : {back, far}) {
     EXPECT_EQ(gun->state, 2);
@@ -293,7 +294,7 @@ TEST_F(Stage4Boss, TheRobotWalksUntilItTakesOffAndThenFlies) {
   run(300);
   EXPECT_EQ(body->y, y) << "walking the shore while the cannon stands in phase 1";
   EXPECT_EQ(body->work_i[robot4_flying_word], 0);
-  shoot_down(*arm);
+  shoot_down_spent(*arm);
   run(300);
   EXPECT_EQ(body->work_i[robot4_flying_word], 1);
   EXPECT_LT(body->y, y - 50 * px) << "up after the craft";

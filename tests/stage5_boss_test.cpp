@@ -89,10 +89,6 @@ class Stage5Boss : public ::testing::Test {
     for (const GameObject* b = enemy_bullet_list.head; b; b = b->next) n += b->kind == kind;
     return n;
   }
-  static void shoot_down(GameObject& part) {
-    part.state = 3;
-    part.state_timer = 0;
-  }
   // The fortress come in and stopped, with the scroll stopped behind it.
   static GameObject* stopped_bunker() {
     GameObject* body = bunker();

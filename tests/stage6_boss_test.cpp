@@ -71,10 +71,6 @@ class Stage6 : public ::testing::Test {
     for (const GameObject* o = list.head; o; o = o->next) n += o->kind == kind;
     return n;
   }
-  static void shoot_down(GameObject& o) {
-    o.state = 3;
-    o.state_timer = 0;
-  }
 };
 
 // ---------------------------------------------------------------- the robot's modes

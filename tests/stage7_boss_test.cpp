@@ -79,10 +79,6 @@ class Stage7Boss : public ::testing::Test {
     EXPECT_EQ(body->work_i[last_boss_settled_word], 1) << "the machine never settled";
     return body;
   }
-  static void shoot_down(GameObject& part) {
-    part.state = 3;
-    part.state_timer = 0;
-  }
 };
 
 // ---------------------------------------------------------------- the machine arrives

@@ -18,6 +18,7 @@
 #include "frontend/title.h"
 #include "platform/picture_store.h"
 #include "platform/platform.h"
+#include "play/objects.h"
 #include "play/player.h"
 
 namespace {
@@ -62,6 +63,11 @@ void fresh_run(int stage) {
 void empty_boss_scene() {
   for (ObjectList* list : {&setpiece_list, &rear_setpiece_list, &enemy_list, &enemy_bullet_list, &effect_list, &smoke_list})
     empty_list(*list);
+}
+
+void shoot_down(GameObject& part) {
+  part.state = 3;
+  part.state_timer = 0;
 }
 
 void quiet_enemy_stage(int stage, int level, int craft_x_px) {

@@ -9,12 +9,19 @@
 #include <string>
 #include <vector>
 
+struct GameObject;
+
 // Resets the play state the way a fresh stage 1 of a normal run has it.
 void fresh_run(int stage = 1);
 
 // Empties every list a boss fight fills: both set-piece lists, enemies,
 // their bullets, effects and smoke.
 void empty_boss_scene();
+
+// Leaves a boss part as the craft's fire leaves it when it falls: in its
+// shot-down state with the state's timer at 0 (no score paid, no blast yet;
+// the part's own update takes it from there).
+void shoot_down(GameObject& part);
 
 // A quiet stage for enemies placed by hand: the lists empty, the counts
 // cleared, the boss not yet come, the map in its first half, no rank or

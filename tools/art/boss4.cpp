@@ -60,13 +60,6 @@ void cell_at(cairo_t* cr, int entry, Offset origin, const std::function<void(cai
 }
 void centred_cell(cairo_t* cr, int entry, const std::function<void(cairo_t*)>& paint) { cell_at(cr, entry, {0, 0}, paint); }
 
-void seam(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb base, double width = 1.0) {
-  cairo_move_to(cr, x0, y0);
-  cairo_line_to(cr, x1, y1);
-  set_colour(cr, shade(base, 0.5));
-  cairo_set_line_width(cr, width);
-  cairo_stroke(cr);
-}
 
 // A dull glow: rings from dark to hot, no white in the middle.
 void soft_glow(cairo_t* cr, double cx, double cy, double rx, double ry, Rgb dark, Rgb hot) {
@@ -96,7 +89,7 @@ void robot_body(cairo_t* cr) {
   const Livery& l = robot;
   // Backpack, its thrusters down and back, their throats dull orange.
   plate(cr, {22, -56, 70, -62, 84, -40, 84, 36, 70, 48, 22, 44}, shade(l.armour, 0.85), 1.7);
-  seam(cr, 26, -10, 80, -14, l.armour);
+  panel_seam(cr, 26, -10, 80, -14, l.armour);
   vent(cr, 34, -40, 40, 12, 5, l);
   for (double x : {42.0, 66.0}) {
     plate(cr, {x - 10, 40, x + 10, 40, x + 13, 62, x - 13, 62}, l.frame, 1.4);
@@ -115,14 +108,14 @@ void robot_body(cairo_t* cr) {
   }
   // Hip skirt below the waist.
   plate(cr, {-32, 66, 44, 66, 50, 92, 36, 100, -24, 100, -38, 90}, shade(l.armour, 0.92), 1.6);
-  for (double x = -22; x <= 36; x += 14.5) seam(cr, x, 70, x + 2, 98, l.armour);
+  for (double x = -22; x <= 36; x += 14.5) panel_seam(cr, x, 70, x + 2, 98, l.armour);
   marking(cr, {-30, 88, 44, 88, 42, 93, -28, 93}, l.trim, 0.7);
   // The yoke over the shoulders.
   plate(cr, {-34, -44, 40, -48, 52, -34, 46, -22, -30, -22, -40, -32}, l.armour, 1.6);
-  seam(cr, -32, -33, 46, -36, l.armour);
+  panel_seam(cr, -32, -33, 46, -36, l.armour);
   // The head: an armoured helmet, the pilot's canopy at its front.
   plate(cr, {-26, -60, -20, -84, 12, -92, 28, -80, 26, -46, -22, -44}, shade(l.armour, 1.08), 1.8);
-  seam(cr, 4, -88, 8, -48, l.armour);
+  panel_seam(cr, 4, -88, 8, -48, l.armour);
   plate(cr, {-28, -74, -10, -78, -6, -58, -26, -56}, l.frame, 1.2);
   glass_eye(cr, -17, -67, 8, 6, l.glass);
   marking(cr, {-2, -86, 20, -80, 19, -76, -2, -81}, l.trim, 0.7);
@@ -147,11 +140,11 @@ void torso(cairo_t* cr, int frame) {
   // Pelvis and waist.
   plate(cr, {-20, 58, 32, 58, 34, 84, 24, 90, -12, 90, -22, 82}, shade(l.armour, 0.9), 1.6);
   plate_box(cr, -14, 36, 40, 26, 4, l.frame, 1.4);
-  for (double y : {42.0, 50.0}) seam(cr, -12, y, 24, y, l.frame, 1.4);
+  for (double y : {42.0, 50.0}) panel_seam(cr, -12, y, 24, y, l.frame, 1.4);
   // The chest.
   plate(cr, {-26, -34, -8, -42, 30, -40, 36, -20, 34, 30, 22, 40, -16, 40, -24, 24}, l.armour, 1.9);
-  seam(cr, 6, -38, 8, 36, l.armour);
-  seam(cr, -22, 12, 32, 12, l.armour);
+  panel_seam(cr, 6, -38, 8, 36, l.armour);
+  panel_seam(cr, -22, 12, 32, 12, l.armour);
   vent(cr, 12, -28, 18, 30, 3, l);
   marking(cr, {-22, 18, 4, 18, 4, 24, -22, 24}, l.trim, 0.8);
   marking(cr, {12, 18, 32, 18, 31, 24, 12, 24}, l.trim, 0.8);
@@ -196,7 +189,7 @@ void foot(cairo_t* cr, bool rear, int frame) {
   }
   plate(cr, {-10, -30, 8, -30, 10, -2, -12, -2}, shade(base, 0.9), 1.5);  // the shin
   plate(cr, {-26, 0, -14, -6, 14, -6, 20, 2, 18, 14, -26, 14}, base, 1.6);  // the foot, toes forward
-  seam(cr, -10, -4, -10, 12, base);
+  panel_seam(cr, -10, -4, -10, 12, base);
   marking(cr, {-24, 8, -14, 8, -14, 12, -24, 12}, l.trim, 0.6);
 }
 
@@ -209,7 +202,7 @@ void arm_cannon(cairo_t* cr, int frame) {
   const Livery& l = robot;
   plate_ellipse(cr, 0, 0, 14, 14, l.frame, 1.5);
   plate(cr, {-72, -10, -30, -14, 6, -10, 10, 6, 4, 18, -72, 20}, l.armour, 1.8);
-  seam(cr, -40, -12, -40, 18, l.armour);
+  panel_seam(cr, -40, -12, -40, 18, l.armour);
   vent(cr, -66, -8, 22, 8, 4, l, frame == 1);
   barrel(cr, 70, 99, 5, 7, l.frame);
   plate_box(cr, -92, -4, 14, 18, 2, shade(l.frame, 1.15), 1.2);  // muzzle brake
@@ -228,12 +221,12 @@ void shoulder_gun(cairo_t* cr, int frame) {
   if (frame == 0) {
     barrel(cr, 20, 56, 13, 4, shade(l.frame, 0.9));
     plate(cr, {-30, 6, -4, 4, 8, 8, 8, 22, -28, 22}, shade(l.armour, 0.85), 1.5);
-    seam(cr, -16, 6, -16, 22, l.armour);
+    panel_seam(cr, -16, 6, -16, 22, l.armour);
     return;
   }
   barrel(cr, 40, 90, 13, 6, l.frame);
   plate(cr, {-54, 0, -20, -6, 12, -2, 14, 28, -50, 30, -58, 18}, l.armour, 1.8);
-  seam(cr, -30, -4, -30, 28, l.armour);
+  panel_seam(cr, -30, -4, -30, 28, l.armour);
   vent(cr, -50, 16, 18, 9, 3, l, true);
   plate_ellipse(cr, 0, 12, 10, 10, l.frame, 1.3);
   marking(cr, {-16, 2, 8, 2, 8, 7, -16, 7}, l.trim, 0.8);
@@ -268,7 +261,7 @@ void back_gun(cairo_t* cr, int frame) {
     set_colour(cr, frame == 0 ? shade(l.frame, 0.8) : soot);
     cairo_fill(cr);
   }
-  seam(cr, -42, -14, -42, 10, l.armour);
+  panel_seam(cr, -42, -14, -42, 10, l.armour);
   marking(cr, {-36, -12, -22, -12, -22, -8, -36, -8}, l.trim, 0.6);
   plate_ellipse(cr, 0, 0, 7, 7, shade(l.frame, 1.1), 1.1);
 }
@@ -279,7 +272,7 @@ void far_gun(cairo_t* cr, int frame) {
   const Livery l = frame == 0 ? far_off(robot, 0.55) : robot;
   barrel(cr, 30, 61, 5, 6, l.frame);
   plate(cr, {-54, -12, -14, -14, 4, -8, 6, 10, -14, 14, -54, 10}, l.armour, frame == 0 ? 1.0 : 1.6);
-  seam(cr, -34, -12, -34, 12, l.armour);
+  panel_seam(cr, -34, -12, -34, 12, l.armour);
   marking(cr, {-50, -8, -38, -8, -38, -4, -50, -4}, l.trim, 0.6);
   plate_ellipse(cr, 0, 0, 8, 8, shade(l.frame, 1.1), 1.1);
   if (frame == 1) lamp(cr, -20, 8, 1.5, l.light);
@@ -323,7 +316,7 @@ void carrier(cairo_t* cr) {
   const Livery& l = shore;
   plate(cr, {-86, 8, 72, 8, 87, 14, 76, 36, -80, 36}, l.armour, 1.8);  // the hull, bow to the right
   plate(cr, {-84, 28, 80, 28, 76, 36, -80, 36}, shade(l.frame, 0.9), 1.0);
-  seam(cr, -84, 18, 80, 18, l.armour);
+  panel_seam(cr, -84, 18, 80, 18, l.armour);
   for (double x = -60; x < 70; x += 14) {
     cairo_arc(cr, x, 13, 1.6, 0, 2 * pi);
     set_colour(cr, soot);
@@ -343,7 +336,7 @@ void carrier(cairo_t* cr) {
   // The missile hatches amidships and the rocket rails forward.
   plate_box(cr, -20, 0, 16, 9, 2, l.frame, 1.0);
   plate(cr, {40, 8, 46, -6, 66, -8, 64, 8}, l.frame, 1.2);
-  for (double y : {-4.0, 1.0}) seam(cr, 44, y, 64, y - 2, l.frame, 1.2);
+  for (double y : {-4.0, 1.0}) panel_seam(cr, 44, y, 64, y - 2, l.frame, 1.2);
   marking(cr, {20, 20, 60, 20, 60, 25, 20, 25}, l.trim, 0.8);
 }
 
@@ -363,7 +356,7 @@ void gun_car_pivot(cairo_t* c, double w, double h, int frame) {
 void gun_car_body(cairo_t* cr) {
   const Livery& l = shore;
   plate(cr, {-30, -14, -18, -34, 30, -36, 44, -18, 46, 20, 30, 30, -20, 30, -34, 14}, l.armour, 1.9);
-  seam(cr, 8, -34, 10, 28, l.armour);
+  panel_seam(cr, 8, -34, 10, 28, l.armour);
   plate_box(cr, -22, -28, 22, 12, 3, l.frame, 1.2);
   glass_eye(cr, -12, -22, 8, 3.5, l.glass);
   vent(cr, 18, -26, 22, 10, 3, l);
@@ -393,7 +386,7 @@ void lift_head(cairo_t* cr) {
   cairo_fill(cr);
   for (double x : {-34.0, 26.0}) {
     plate_box(cr, x, -26, 8, 56, 2, l.frame, 1.3);
-    for (double y = -20; y < 26; y += 10) seam(cr, x + 1, y, x + 7, y + 8, l.frame, 1.2);
+    for (double y = -20; y < 26; y += 10) panel_seam(cr, x + 1, y, x + 7, y + 8, l.frame, 1.2);
   }
   plate_box(cr, -36, -30, 72, 10, 3, l.armour, 1.5);
   marking(cr, {-30, -27, 30, -27, 30, -23, -30, -23}, l.trim, 0.7);
@@ -405,7 +398,7 @@ void lift_cage(cairo_t* c, double w, double h, int) {
   const Livery& l = shore;
   cairo_translate(c, w / 2, h / 2);
   plate_box(c, -26, -4, 52, 10, 2, l.armour, 1.4);
-  for (double x : {-22.0, -8.0, 6.0, 20.0}) seam(c, x, -2, x, 4, l.armour, 1.2);
+  for (double x : {-22.0, -8.0, 6.0, 20.0}) panel_seam(c, x, -2, x, 4, l.armour, 1.2);
   for (double x : {-20.0, 18.0}) plate_box(c, x - 2, -24, 4, 20, 1, l.frame, 1.0);
   marking(c, {-24, 3, 24, 3, 24, 6, -24, 6}, l.trim, 0.6);
 }
@@ -419,8 +412,8 @@ void tower(cairo_t* cr, bool broken) {
   const Livery& l = shore;
   for (double x : {-46.0, -18.0}) plate_box(cr, x - 3, -60, 6, 62, 1.5, l.frame, 1.2);
   for (double y = -54; y < 0; y += 12) {
-    seam(cr, -46, y, -18, y + 12, l.frame, 1.5);
-    seam(cr, -18, y, -46, y + 12, l.frame, 1.5);
+    panel_seam(cr, -46, y, -18, y + 12, l.frame, 1.5);
+    panel_seam(cr, -18, y, -46, y + 12, l.frame, 1.5);
   }
   plate_box(cr, -56, -4, 48, 6, 2, l.armour, 1.2);
   if (!broken) {
@@ -433,7 +426,7 @@ void tower(cairo_t* cr, bool broken) {
   }
   plate(cr, {-66, -60, -62, -94, -52, -84, -40, -104, -30, -88, -14, -100, 2, -82, 4, -60}, shade(l.armour, 0.6), 1.8);
   soft_glow(cr, -32, -80, 16, 12, glow_dark, mix(glow_dark, glow_hot, 0.6));
-  for (double x : {-52.0, -20.0}) seam(cr, x, -90, x + 6, -64, soot, 2.0);
+  for (double x : {-52.0, -20.0}) panel_seam(cr, x, -90, x + 6, -64, soot, 2.0);
 }
 
 // The tower's top: a radar mast and dish; broken, the dish is bent.

@@ -64,11 +64,11 @@ void marking(cairo_t* cr, std::initializer_list<double> xy, Rgb colour, double l
   outline(cr, line);
 }
 
-void panel_seam(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb base) {
+void panel_seam(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb base, double width) {
   cairo_move_to(cr, x0, y0);
   cairo_line_to(cr, x1, y1);
   set_colour(cr, shade(base, 0.5));
-  cairo_set_line_width(cr, 1.0);
+  cairo_set_line_width(cr, width);
   cairo_stroke(cr);
 }
 

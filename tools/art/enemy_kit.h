@@ -34,7 +34,7 @@ void plate_ellipse(cairo_t* cr, double cx, double cy, double rx, double ry, Rgb 
 // A limb from (x0, y0) to (x1, y1), w0 wide at its root and w1 at its end.
 void limb(cairo_t* cr, double x0, double y0, double x1, double y1, double w0, double w1, Rgb base);
 // A panel seam: a thin line in a darker shade of the plate it crosses.
-void panel_seam(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb base);
+void panel_seam(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb base, double width = 1.0);
 // A flat polygon (markings, glass) with a thin outline.
 void marking(cairo_t* cr, std::initializer_list<double> xy, Rgb colour, double line = 0.9);
 // A small running light: dark rim, colour, a lighter (never white) centre.
