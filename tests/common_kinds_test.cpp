@@ -3,6 +3,7 @@
 // stage-3 mid-bosses and the pictures every kind selects.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <vector>
 
@@ -61,6 +62,65 @@ TEST_F(CommonKinds, HeavyCapsFollowTheStageAndTheMapHalf) {
     EXPECT_EQ(list_length(enemy_list), before + (c.kept ? 1 : 0)) << c.what;
     TearDown();
   }
+}
+
+// ---------------------------------------------------------------- going live
+
+// One step along a heading: speed (1/8 px) times the table's 128-amplitude
+// cosine and sine of the angle one unit on, truncated.
+int32_t step_x(int32_t speed, int32_t angle) {
+  return speed * static_cast<int32_t>(128 * std::cos(2 * M_PI * (angle + 1) / 1024));
+}
+int32_t step_y(int32_t speed, int32_t angle) {
+  return speed * static_cast<int32_t>(128 * std::sin(2 * M_PI * (angle + 1) / 1024));
+}
+
+// With no delay an enemy goes live on its first state-2 frame and does its
+// work on that same frame: the frame after its placement it has moved.
+TEST_F(CommonKinds, AnEnemyWithoutDelayMovesOnItsFirstLiveFrame) {
+  const struct {
+    const char* what;
+    int32_t kind;
+    int32_t speed, heading;  // on its first live frame
+  } cases[] = {
+      {"swooper: 36 slows to 35, turning 8 from 512 toward 384", 5, 35, 504},
+      {"glider: 28 along 512", 7, 28, 512},
+      {"interceptor: 16, homing on a craft dead ahead", 13, 16, 512},
+  };
+  for (const auto& c : cases) {
+    start_stage(2);
+    GameObject* e = place_enemy(c.kind, 300, 0, 512);
+    player.x = -300 * px;
+    player.y = 0;
+    run(1);  // its start: defaults, state 2
+    ASSERT_EQ(e->state, 2) << c.what;
+    EXPECT_EQ(e->x, 300 * px) << c.what << ": the start itself does not move";
+    run(1);
+    EXPECT_NE(e->state_timer, 0) << c.what;
+    EXPECT_EQ(e->x - 300 * px, step_x(c.speed, c.heading)) << c.what;
+    EXPECT_EQ(e->y, step_y(c.speed, c.heading)) << c.what;
+    TearDown();
+  }
+}
+
+// A walker pays eight times its score when shot at once; its multiplier
+// loses a step on its first frame (counter 0), then one every 10 + 6000 / 400
+// = 25 live frames, and reaches 1 on the frame its counter reaches 150.
+TEST_F(CommonKinds, AWalkersMultiplierFallsToOneAtCounter150) {
+  player.x = -300 * px;
+  player.y = 0;
+  GameObject* walker = place_enemy(1, 250, 0, 0);
+  run(1);
+  ASSERT_EQ(walker->work_d, 600);
+  EXPECT_EQ(walker->multiplier, 7) << "after its first frame";
+  while (walker->counter < 149) {
+    run(1);
+    ASSERT_EQ(walker->multiplier, 7 - walker->counter / 25) << "at counter " << walker->counter;
+  }
+  EXPECT_EQ(walker->multiplier, 2);
+  run(1);
+  EXPECT_EQ(walker->counter, 150);
+  EXPECT_EQ(walker->multiplier, 1);
 }
 
 // ---------------------------------------------------------------- the retreating walker

@@ -301,7 +301,7 @@ TEST_F(Stage1Boss, BelowAThirdTheCoreTakesOverTheSpreads) {
     EXPECT_EQ(body->work_i[robot_rage_word], c.rage ? 1 : 0);
     if (c.rage) {
       EXPECT_EQ(pod_spreads, 0);
-      EXPECT_EQ(core_volleys, 2000 / 200 - 1) << "one every 200 frames after 80 frames of rage";
+      EXPECT_EQ(core_volleys, 2000 / 200) << "work_c reaches 200 on the 200th live frame, then one every 200";
     } else {
       EXPECT_GT(pod_spreads, 0);
       EXPECT_EQ(core_volleys, 0);

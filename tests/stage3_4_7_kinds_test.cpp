@@ -312,11 +312,11 @@ TEST_F(Launcher, NeverReadsABodyThatHasBeenFreed) {
 TEST_F(DesertVolcanoFortressKinds, Stage4RocketsClimbAndBendWhileMissilesBrakeAsTheyHome) {
   struct Case {
     int32_t kind;
-    int32_t start_heading, start_speed, speed_at_40;
+    int32_t start_heading, start_speed, speed_after_41;
     int32_t radius, lead_along;
   } cases[] = {
-      {20, 768, 8, 48, 5, -10},
-      {22, 768, 8, 48, 11, -18},
+      {20, 768, 8, 49, 5, -10},  // +1 on each of 41 live frames
+      {22, 768, 8, 49, 11, -18},
       {21, 544, 40, 24, 5, -10},
       {23, 544, 40, 20, 5, -10},
   };
@@ -333,7 +333,7 @@ TEST_F(DesertVolcanoFortressKinds, Stage4RocketsClimbAndBendWhileMissilesBrakeAs
     EXPECT_EQ(e->hp, 15);
     EXPECT_EQ(e->score, 0);
     run(41);
-    EXPECT_EQ(e->speed, c.speed_at_40);
+    EXPECT_EQ(e->speed, c.speed_after_41);
     EXPECT_NE(e->angle, c.start_heading) << "it bends toward the craft";
     TearDown();
   }
@@ -404,16 +404,16 @@ TEST_F(DesertVolcanoFortressKinds, ASweeperSwingsRoundThenTurnsOnTheCraft) {
   player.x = -250 * px;
   player.y = 0;
   GameObject* s = place(22, 200, -150, 100);  // turning +16 from 100 until past 256
-  run(2);
+  run(2);  // its start, then its first live frame: 116
   std::vector<int32_t> headings;
   for (int f = 0; f < 12; ++f) {
     run(1);
     headings.push_back(s->angle);
   }
-  EXPECT_EQ(headings[0], 116);
-  EXPECT_EQ(headings[9], 260);
-  EXPECT_GT(headings[11] - headings[10], 0);
-  EXPECT_LE(headings[11] - headings[10], 12) << "then at most 12 per frame toward its aim";
+  EXPECT_EQ(headings[0], 132);
+  EXPECT_EQ(headings[8], 260);
+  EXPECT_GT(headings[10] - headings[9], 0);
+  EXPECT_LE(headings[10] - headings[9], 12) << "then at most 12 per frame toward its aim";
   EXPECT_GT(s->speed, 40) << "speeding up";
 }
 

@@ -344,8 +344,8 @@ TEST_F(Stage4Boss, TheScrollAnchorCarriesTheShoreLine) {
   rear.setpieces = rear.setpieces2 = &rear_setpiece_list;
   scroll_speed = 2048;
   for (int f = 0; f < 10; ++f) update_setpieces(rear, true);
-  // Set up on the first update, live on the second, moving from the third.
-  EXPECT_EQ(anchor->x, 320 * px - 8 * 2048) << "with the scroll";
+  // Set up on the first update, live and moving from the second.
+  EXPECT_EQ(anchor->x, 320 * px - 9 * 2048) << "with the scroll";
   EXPECT_EQ(stage_value, anchor->x);
   // Swept at the boss's end it stays where it is, still the shore line.
   boss_phase = 0;

@@ -260,7 +260,9 @@ TEST_F(Stage56Kinds, ASparkLeavesItsOrbHoweverItEnds) {
     EXPECT_EQ(enemy_bullet_list.head->kind, 32);
     EXPECT_EQ(enemy_bullet_list.head->angle, 512);
     if (!shot) {
-      EXPECT_EQ(frames, 30) << "it burns out once slower than 4";
+      // run(3) was its start and two live frames; the 30th live frame begins
+      // below 4 (90 - 29 * 3) and the next one leaves the orb.
+      EXPECT_EQ(frames, 29) << "it burns out once slower than 4";
     }
     TearDown();
   }
@@ -271,7 +273,7 @@ TEST_F(Stage56Kinds, ABladeRiserCannotBeHitUntilItHasRisen) {
   player.x = 100 * px;
   player.y = 100 * px;
   GameObject* riser = place_enemy(26, 0, 0, 3);
-  run(98);
+  run(97);  // its start at scale 1, then 96 live frames of growth
   EXPECT_EQ(riser->scale, 97);
   EXPECT_EQ(riser->x, 0) << "it waits while it rises";
   run(2);

@@ -198,9 +198,10 @@ bool going_live(GameObject& self) {
   if (self.state_timer == 0) {
     --self.delay;
     if (self.delay < 0) self.state_timer = 1;
-    return false;
   }
-  return true;
+  // A node that has just gone live does its work on this same frame: with
+  // delay 0 that is its first state-2 frame.
+  return self.state_timer != 0;
 }
 
 void step_conventions_only(GameObject& self) {
