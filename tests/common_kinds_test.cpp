@@ -3,7 +3,6 @@
 // stage-3 mid-bosses and the pictures every kind selects.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <set>
 #include <vector>
 
@@ -66,15 +65,6 @@ TEST_F(CommonKinds, HeavyCapsFollowTheStageAndTheMapHalf) {
 
 // ---------------------------------------------------------------- going live
 
-// One step along a heading: speed (1/8 px) times the table's 128-amplitude
-// cosine and sine of the angle one unit on, truncated.
-int32_t step_x(int32_t speed, int32_t angle) {
-  return speed * static_cast<int32_t>(128 * std::cos(2 * M_PI * (angle + 1) / 1024));
-}
-int32_t step_y(int32_t speed, int32_t angle) {
-  return speed * static_cast<int32_t>(128 * std::sin(2 * M_PI * (angle + 1) / 1024));
-}
-
 // With no delay an enemy goes live on its first state-2 frame and does its
 // work on that same frame: the frame after its placement it has moved.
 TEST_F(CommonKinds, AnEnemyWithoutDelayMovesOnItsFirstLiveFrame) {
@@ -97,8 +87,8 @@ TEST_F(CommonKinds, AnEnemyWithoutDelayMovesOnItsFirstLiveFrame) {
     EXPECT_EQ(e->x, 300 * px) << c.what << ": the start itself does not move";
     run(1);
     EXPECT_NE(e->state_timer, 0) << c.what;
-    EXPECT_EQ(e->x - 300 * px, step_x(c.speed, c.heading)) << c.what;
-    EXPECT_EQ(e->y, step_y(c.speed, c.heading)) << c.what;
+    EXPECT_EQ(e->x - 300 * px, c.speed * table_cos_expected(c.heading)) << c.what;
+    EXPECT_EQ(e->y, c.speed * table_sin_expected(c.heading)) << c.what;
     TearDown();
   }
 }

@@ -102,6 +102,31 @@ TEST_F(Stage7Boss, TheMachineAnnouncesItselfBuildsItsPartsAndSetsItsMarkers) {
   EXPECT_EQ(marker_y, core->y + 20 * px);
 }
 
+// The guns come into reach when the machine has settled, and only then take
+// their multiplier of 8: one held from their creation would have lost a step
+// on their first active frame, when the decay finds the counter at 0.
+TEST_F(Stage7Boss, TheGunsTakeTheirMultiplierWhenTheyComeIntoReach) {
+  GameObject* body = machine();
+  run(2);
+  for (int kind : {3, 5}) {
+    const GameObject* gun = part_of_kind(kind);
+    EXPECT_EQ(gun->scale, 98) << "kind " << kind;
+    EXPECT_EQ(gun->multiplier, 1) << "kind " << kind;
+  }
+  int frames = 2;
+  while (body->work_i[last_boss_settled_word] == 0 && frames < 600) {
+    run(1);
+    ++frames;
+  }
+  ASSERT_EQ(body->work_i[last_boss_settled_word], 1);
+  run(1);
+  for (int kind : {3, 5}) {
+    const GameObject* gun = part_of_kind(kind);
+    EXPECT_EQ(gun->scale, 100) << "kind " << kind;
+    EXPECT_EQ(gun->multiplier, 8) << "kind " << kind;
+  }
+}
+
 // ---------------------------------------------------------------- the blast ring
 
 struct RingCase {

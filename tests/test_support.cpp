@@ -70,6 +70,13 @@ void shoot_down(GameObject& part) {
   part.state_timer = 0;
 }
 
+int32_t table_cos_expected(int32_t angle) {
+  return static_cast<int32_t>(128 * std::cos(2 * M_PI * ((angle & 1023) + 1) / 1024));
+}
+int32_t table_sin_expected(int32_t angle) {
+  return static_cast<int32_t>(128 * std::sin(2 * M_PI * ((angle & 1023) + 1) / 1024));
+}
+
 void quiet_enemy_stage(int stage, int level, int craft_x_px) {
   fresh_run(stage);
   difficulty = level;

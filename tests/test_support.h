@@ -41,6 +41,11 @@ double pixel_luminance(uint32_t p);
 // for text contrast) is at or above `at_least`; 0 for an empty picture.
 double bright_share(int picture, double at_least);
 
+// The movement table's cosine and sine of an angle (1024 to the turn),
+// worked out afresh: 128 times the value for one unit on, truncated.
+int32_t table_cos_expected(int32_t angle);
+int32_t table_sin_expected(int32_t angle);
+
 // A folder of its own for a test, removed at exit.
 std::string scratch_folder(const std::string& name);
 

@@ -101,15 +101,18 @@ void move_hull(GameObject& e) {
       jump_to_boss_section();
       break;
   }
-  // It slides sideways at half pace: the hull is long and heavy.
-  e.vx = e.speed * table_cos(e.work_e) / 2;
+  // Chasing, it slides sideways at half pace: the hull is long and heavy.
+  e.vx = e.speed * table_cos(e.work_e);
+  if (hull_phase(e) == chasing) e.vx /= 2;
   e.vy = e.speed * table_sin(e.work_e);
   e.x += e.vx;
   e.y += e.vy;
 }
 
+// The gun bursts every 240 frames whatever the hull is doing, the first time
+// as it comes in; only a chasing hull holds still for it.
 void gun_burst(GameObject& e) {
-  if (hull_phase(e) != entering && e.counter > 0 && e.counter % 240 == 0) burst_left(e) = 40;
+  if (e.counter % 240 == 0) burst_left(e) = 40;
   if (burst_left(e) <= 0) return;
   if (burst_left(e) % 5 == 0) {
     fire_bullet({.kind = 30, .angle = 512, .base = by_level(2800, 4800, 4800, 4800), .x = e.x - px(179),
@@ -124,16 +127,17 @@ void fire_fan(GameObject& e) {
   const int32_t x = e.x + px(1), y = e.y - px(32);
   if (hard_plus()) {
     for (int32_t angle : {a + s - 24, a + s + 24, a - s - 24, a - s + 24, a + s, a, a - s})
-      fire_bullet({.kind = 13, .angle = angle, .base = v, .x = x, .y = y, .safe = false});
+      fire_bullet({.kind = 13, .angle = angle, .base = v, .x = x, .y = y, .safe = true});
     return;
   }
   for (int32_t angle : {a + s, a, a - s})
     for (int32_t sixteenths : {10, 11, 12})
-      fire_bullet({.kind = 13, .angle = angle, .base = v * sixteenths / 16, .x = x, .y = y, .safe = false});
+      fire_bullet({.kind = 13, .angle = angle, .base = v * sixteenths / 16, .x = x, .y = y, .safe = true});
 }
 
 // The nose fan opens wide and fast and closes as it slows; it comes round
-// sooner the fewer turrets are left.
+// sooner the fewer turrets are left. Each of its frames narrows and slows
+// the fan first, then fires: the first volley goes out at 189 and 3555.
 void nose_fan(GameObject& e) {
   const int32_t n = live_part_count(e);
   if (hull_phase(e) != leaving && e.work_c > 0 && e.work_c % (60 * n + 160) == 0) {
@@ -143,9 +147,9 @@ void nose_fan(GameObject& e) {
     fan_aim(e) = aim_at_player(e.x + px(1), e.y - px(32));
   }
   if (fan_spread(e) <= 0) return;
-  if (on_period(e.counter, fire_interval_d(5 * n + 10)) && fan_speed(e) > 1200) fire_fan(e);
   fan_spread(e) -= 3;
   fan_speed(e) = std::max(fan_speed(e) - 45, 800);
+  if (on_period(e.counter, fire_interval_d(5 * n + 10)) && fan_speed(e) > 1200) fire_fan(e);
   if (fan_spread(e) <= 36) fan_spread(e) = 0;
 }
 

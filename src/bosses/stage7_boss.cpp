@@ -36,13 +36,14 @@ namespace frames = stage7_setpiece_frames;
 // ---------------------------------------------------------------- the parts
 
 // The machine's parts in the order it builds them (the order they are
-// drawn); it watches the core, the side cannon and the beam cannon.
+// drawn); it watches the core, the side cannon and the beam cannon. The two
+// guns start at multiplier 1: they take 8 when they come into reach.
 constexpr BossPart machine_parts[] = {
     {0, 2, 0, 0, 1, {44000, 98, 0, 1, {{105, 54, 9, -54}, {70, 70, -15, 22}, {42, 42, 50, 70}}}},
-    {1, 3, -92, -60, 1, {14666, 98, -14666, 8, {{22, 22, -26, 0}}}},
+    {1, 3, -92, -60, 1, {14666, 98, -14666, 1, {{22, 22, -26, 0}}}},
     {2, 4, 27, 10, 0, {1000, 98, 0, 1, {{48, 48, 0, 0}}}},
     {3, 6, 30, -66, 0, {1000, 98, 0, 1, {{48, 48, 0, 0}}}},
-    {4, 5, 0, 0, 1, {14666, 98, -14666, 8, {{30, 30, -150, 0}, {30, 30, -80, 0}, {33, 33, -12, 0}}}},
+    {4, 5, 0, 0, 1, {14666, 98, -14666, 1, {{30, 30, -150, 0}, {30, 30, -80, 0}, {33, 33, -12, 0}}}},
 };
 
 void start_part(GameObject& self) { start_boss_part(self, machine_parts); }
@@ -69,8 +70,16 @@ int32_t& hold_flag(GameObject& body) { return body.work_i[last_boss_hold_word]; 
 bool settled(const GameObject* body) { return body && body->work_i[last_boss_settled_word] == 1; }
 bool assault(const GameObject* body) { return body && body->work_i[last_boss_rage_word] == 1; }
 
-// The guns can be shot once the machine has risen into place.
-void arm_once_settled(GameObject& self, const GameObject* body) { self.scale = settled(body) ? 100 : 98; }
+// The guns can be shot once the machine has risen into place; the ones that
+// pay take multiplier 8 then, so its decay runs from that moment.
+void arm_once_settled(GameObject& self, const GameObject* body, bool pays = false) {
+  if (!settled(body)) {
+    self.scale = 98;
+    return;
+  }
+  if (pays && self.scale == 98) self.multiplier = 8;
+  self.scale = 100;
+}
 
 // A part that turns toward the craft, its aim held within 384..640.
 int32_t aim_within_front(int32_t x, int32_t y) { return std::clamp(aim_at_player(x, y), 384, 640); }
@@ -309,7 +318,7 @@ int32_t& shots_left(GameObject& g) { return g.work_i[0]; }
 void step_side_cannon(PlayWorld&, GameObject& self) {
   if (!gun_frame(self)) return;
   GameObject* body = body_of(self);
-  arm_once_settled(self, body);
+  arm_once_settled(self, body, true);
   self.angle = turn_toward(2, aim_within_front(self.x, self.y), self.angle);
   const int32_t c = self.counter;
   if (settled(body) && c % side_burst_period == 0) shots_left(self) = side_burst_shots;
@@ -424,7 +433,7 @@ void step_beam_cannon(PlayWorld&, GameObject& self) {
     self.x = body->part_dx[3];
     self.y = body->part_dy[3];
   }
-  arm_once_settled(self, body);
+  arm_once_settled(self, body, true);
   const bool firing = assault(body);
   const int32_t wanted = firing ? aim_within_front(self.x, self.y) : cannon_rest_angle;
   self.angle = turn_toward(1, wanted, self.angle);
