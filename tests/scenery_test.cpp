@@ -336,6 +336,27 @@ TEST_F(Scenery, TheSkylineBurnsInsideTheMarkedSpanAndKeepsItsPace) {
   EXPECT_EQ(mark_right, mark_parked);
 }
 
+// The towers come in damaged (16 to 19) only between the mid-boss's fall
+// and the laser's sweep; before and after, 14 to 17.
+TEST_F(Scenery, StageTwoTowersAreDamagedOnlyWhileTheStageValueIsOne) {
+  const struct {
+    int32_t value, first;
+  } cases[] = {{0, 14}, {1, 16}, {2, 14}, {3, 14}};
+  for (const auto& c : cases) {
+    clear_all();
+    StageController towers = record(2, 1);
+    stage_value = c.value;
+    std::vector<int32_t> sprites;
+    for (int32_t f : {65, 103, 130, 168}) {  // f mod 65 is 0 or 38
+      stage_frame = f;
+      run_stage_scenery(towers);
+      sprites.push_back(towers.layer->tail->sprite);
+    }
+    EXPECT_EQ(sprites, (std::vector<int32_t>{c.first, c.first + 1, c.first + 2, c.first + 3})) << "stage_value " << c.value;
+  }
+  stage_value = 0;
+}
+
 TEST_F(Scenery, TheSweptCityTurnsToRuinsAndTheEmbersBurnOut) {
   StageController rooftops = record(2, 2), near_rooftops = record(2, 3);
   scroll_speed = 0;

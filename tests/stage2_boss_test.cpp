@@ -203,6 +203,58 @@ TEST_F(Stage2Cast, DroneBeamsMarkASpanThatDriftsLeftAndParks) {
   empty_scenery(scenery_layers[0]);
 }
 
+// ---------------------------------------------------------------- the mid-boss
+
+// The hull holds the middle band's gate (gate 3) on every update, alive or
+// burning, and no other.
+TEST_F(Stage2Cast, TheMidbossHoldsGateThreeWhileItIsAbout) {
+  boss_phase = 10;
+  GameObject* hull = place(15, 100, 300, 928);
+  for (int f = 0; f < 3; ++f) {
+    for (int32_t& gate : spawn_gate) gate = 0;
+    frame();
+    EXPECT_EQ(spawn_gate[3 - 1], 20) << "frame " << f;
+    EXPECT_EQ(spawn_gate[4 - 1], 0) << "frame " << f;
+  }
+  shoot_down(*hull);
+  for (int32_t& gate : spawn_gate) gate = 0;
+  frame();
+  EXPECT_EQ(hull->state, 3);
+  EXPECT_EQ(spawn_gate[3 - 1], 20) << "still while it burns";
+}
+
+// It falls apart in the mid-boss hull's boxes: one explosion pair along its
+// length (x -170..169, y -30..29) and one round its bridge (x -14..65,
+// y -90..89) every tenth frame.
+TEST_F(Stage2Cast, TheMidbossBurnsInTheHullsBlastBoxes) {
+  boss_phase = 10;
+  GameObject* hull = place(15, 0, 0, 928);
+  frame();
+  shoot_down(*hull);
+  struct Box {
+    int32_t x_low, x_high, y_low, y_high;
+  } boxes[2] = {{-170, 169, -30, 29}, {-14, 65, -90, 89}};
+  int events = 0, far_along = 0;
+  while (hull->state == 3) {
+    empty_list(effect_list);
+    frame();
+    if (hull->state_timer % 10 != 1 || hull->state_timer > 80) continue;
+    ++events;
+    std::vector<const GameObject*> made;
+    for (const GameObject* e = effect_list.head; e; e = e->next) made.push_back(e);
+    ASSERT_EQ(made.size(), 8u) << "two pairs of an explosion and its debris";
+    for (size_t i = 0; i < made.size(); ++i) {
+      const Box& b = boxes[i / 4];
+      const int32_t dx = (made[i]->x - hull->x) / px, dy = (made[i]->y - hull->y) / px;
+      EXPECT_TRUE(dx >= b.x_low && dx <= b.x_high && dy >= b.y_low && dy <= b.y_high)
+          << "frame " << hull->state_timer << " point " << i << " at " << dx << ", " << dy;
+      if (i < 4 && (dx < -100 || dx > 99)) ++far_along;
+    }
+  }
+  EXPECT_EQ(events, 8) << "frames 1, 11, ... 71";
+  EXPECT_GT(far_along, 0) << "the length box reaches the hull's ends";
+}
+
 // ---------------------------------------------------------------- the laser sweep
 
 TEST_F(Stage2Cast, LaserSweepFlashesWhiteOnceAsItCrossesTheCity) {

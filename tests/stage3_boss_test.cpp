@@ -240,6 +240,30 @@ TEST_F(MainTurret, ACountWoundBackDuringTheFifthBurstDoesNotWakeIt) {
   EXPECT_EQ(shots, 0);
 }
 
+// Shot down, the main turret bursts on its second frame at the four
+// corners 55 px out on each diagonal, wider than a small part's 24.
+TEST_F(Stage3Boss, TheMainTurretBurstsAtItsCornersFiftyFivePixelsOut) {
+  land_ship();
+  run(2);
+  GameObject* turret = part_of_kind(3);
+  ASSERT_NE(turret, nullptr);
+  shoot_down(*turret);
+  run(1);
+  empty_list(effect_list);
+  run(1);
+  EXPECT_EQ(turret->state, 4);
+  auto made_at = [&](int32_t dx_px, int32_t dy_px) {
+    for (const GameObject* e = effect_list.head; e; e = e->next)
+      if (e->x == turret->x + dx_px * px && e->y == turret->y + dy_px * px) return true;
+    return false;
+  };
+  for (int32_t sx : {-1, 1})
+    for (int32_t sy : {-1, 1}) {
+      EXPECT_TRUE(made_at(55 * sx, 55 * sy)) << sx << ", " << sy;
+      EXPECT_FALSE(made_at(24 * sx, 24 * sy)) << sx << ", " << sy;
+    }
+}
+
 // ---------------------------------------------------------------- walls
 
 TEST_F(Stage3Boss, AWallRightOf328PxCannotBeShot) {

@@ -7,6 +7,8 @@
 // drifting right with the wrecks of its wing guns.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <algorithm>
 #include <cstdlib>
 #include <vector>
@@ -245,6 +247,49 @@ TEST_F(Stage5Boss, VolleysAlternateUpperAndLowerPortsWithMoreBulletsOnHard) {
 }
 
 // ---------------------------------------------------------------- the drop ship
+
+// In its halt windows the gunboat stops where it is, but its target keeps
+// the lunges' two rules: at least 140 px right of the craft, inside
+// 0..320 px and -35..40 px. A craft that comes too close pushes it away.
+TEST_F(Stage5Boss, AHaltedGunboatStaysPutUnlessTheCraftCrowdsIt) {
+  struct Case {
+    const char* what;
+    int32_t boat_x_px, boat_y_px, craft_x_px;
+    int32_t target_x_px, target_y_px;  // its own place, kept by the two rules
+    bool moves;
+  } cases[] = {
+      {"the craft far behind: it holds still", 200, 0, -250, 200, 0, false},
+      {"the craft within 140 px: it backs off to the right", 200, 0, 150, 290, 0, true},
+      {"below the band: it climbs back into it", 200, 100, -250, 200, 40, true},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    GameObject* boat = place(setpiece_list, 21, c.boat_x_px, c.boat_y_px, 512);
+    run(1);
+    boat->work_i[0] = 1;  // holding the band
+    boat->speed = 0;
+    boat->counter = 1;    // the first halt window runs to 100
+    player.x = c.craft_x_px * px;
+    player.y = 0;
+    auto distance = [&] {
+      return std::hypot(double(boat->x - c.target_x_px * px), double(boat->y - c.target_y_px * px)) / px;
+    };
+    const int32_t x0 = boat->x, y0 = boat->y;
+    const double before = distance();
+    for (int f = 0; f < 99; ++f) {
+      invuln_timer = 100;
+      update_setpieces(primary_world, false);
+    }
+    ASSERT_LE(boat->counter % 400, 100) << c.what;
+    if (c.moves) {
+      EXPECT_LT(distance(), before) << c.what << ": it has come round and closed in";
+    } else {
+      EXPECT_EQ(boat->x, x0) << c.what;
+      EXPECT_EQ(boat->y, y0) << c.what;
+    }
+    TearDown();
+  }
+}
 
 TEST_F(Stage5Boss, TheDropShipAlwaysSetsDownItsWalkerAndIsNeverInReach) {
   for (int32_t y : {-150, 150, -40, 60}) {

@@ -213,6 +213,7 @@ void random_blasts(const GameObject& self, const DeathRecipe& recipe) {
 }  // namespace
 
 const DeathRecipe midboss_death{10, {hull_length, hull_bridge}, false, false, 20};
+const DeathRecipe midboss_death_without_ring{10, {hull_length, hull_bridge}, false, false, 20, true};
 const DeathRecipe midboss_death6{10, {hull_length, hull_bridge}, false, false, 4};
 
 const DeathRecipe& boss_death(int32_t stage) { return boss_recipes[std::clamp(stage, 1, 7) - 1]; }

@@ -177,8 +177,10 @@ struct DeathRecipe {
 };
 // The stage boss bodies of stages 1 to 7.
 const DeathRecipe& boss_death(int32_t stage);
-// Mid-boss hulls (kind 15 in stages 1, 2 and 6, kind 16 in stage 6).
+// Mid-boss hulls (kind 15 in stages 1, 2 and 6, kind 16 in stage 6); stage
+// 2's hull falls without the ring.
 extern const DeathRecipe midboss_death;
+extern const DeathRecipe midboss_death_without_ring;
 extern const DeathRecipe midboss_death6;
 
 // One state-3 frame of a body: it sinks half a pixel, counts state_timer,

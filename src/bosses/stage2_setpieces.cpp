@@ -65,7 +65,7 @@ constexpr Point deck_offset{-8 * 1024, -12 * 1024};
 constexpr int32_t barrel_dx_px = -46, barrel_dy_px = 14;
 constexpr int32_t barrel_length_px = 89;
 
-// The gate of the band the hull flies in stays shut while it lives.
+// The middle band's gate (gate 3) stays shut as long as the hull is about.
 constexpr int32_t hull_gate = 3;
 
 // The hull reaches the boss section once: when it has left and when it has
@@ -278,11 +278,8 @@ void turret_live(GameObject& e, const GameObject* hull) {
 
 }  // namespace
 
-// The mid-boss falls without a ring: the city burns below it.
-constexpr DeathRecipe hull2_death{10, {{200, -100, 80, -40}, {120, -60, 60, -30}}, false, false, 20, true};
-
 void step_alien_hull(PlayWorld& world, GameObject& self) {
-  if (self.state == 1 || self.state == 2) spawn_gate[hull_gate] = 20;
+  spawn_gate[hull_gate - 1] = 20;
   switch (self.state) {
     case 1:
       start_hull(world, self);
@@ -293,7 +290,8 @@ void step_alien_hull(PlayWorld& world, GameObject& self) {
       smoke_from_lost_part(self, 1, 90, -15);
       break;
     case 3:
-      body_death_frame(self, hull2_death);
+      // The mid-boss falls without a ring: the city burns below it.
+      body_death_frame(self, midboss_death_without_ring);
       if (self.state_timer >= 60) jump_to_boss_section();
       break;
     case 4:

@@ -262,6 +262,12 @@ void turret_fire(GameObject& self) {
 }  // namespace
 
 void step_main_turret(PlayWorld&, GameObject& self) {
+  // The big turret bursts wider than the other parts.
+  static constexpr BlastCorners turret_corners{55};
+  if (self.state >= 3) {
+    part_blast_at(self, turret_corners.points);
+    return;
+  }
   if (!gun_part_frame(self)) return;
   GameObject* body = body_of(self);
   if (self.counter % burst_period == burst_starts_at) {

@@ -100,27 +100,32 @@ int32_t& beam_age(GameObject& g) { return g.work_i[1]; }  // frames of the runni
 
 // While holding the band it pauses and lunges in turns: halted for the
 // first and third quarter of every 400 frames, then out to a point 480 and
-// then 360 px ahead of the craft, never within 140 px of it.
+// then 360 px ahead of the craft. Its target, halted or not, is kept at least
+// 140 px right of the craft and inside 0..320 px, -35..40 px: a halted boat
+// slows to a stop where it is, unless the craft has come too close (or it
+// has drifted outside that box), and then it moves off to the kept point as
+// it would in a lunge. (A halt taken literally as "distance / 32 + 4" would
+// never stop at all; a halt that ignored the two rules would let the craft
+// sit on it.)
 struct ChaseTarget {
   int32_t x, y;
   bool halt;
 };
 ChaseTarget chase_target(const GameObject& self) {
   const int32_t c = self.counter % 400;
-  const bool halt = c <= 100 || (c >= 201 && c <= 300);
+  const bool halt_window = c <= 100 || (c >= 201 && c <= 300);
   int32_t tx = self.x, ty = self.y;
-  if (!halt) {
+  if (!halt_window) {
     tx = player.x + px(c <= 200 ? 480 : 360);
     ty = player.y - px(25);
   }
   tx = std::clamp(std::max(tx, player.x + px(140)), 0, px(320));
   ty = std::clamp(ty, px(-35), px(40));
-  return {tx, ty, halt};
+  return {tx, ty, halt_window && tx == self.x && ty == self.y};
 }
 
 void chase(GameObject& self) {
   const ChaseTarget t = chase_target(self);
-  // Halting, it simply slows to a stop.
   const int32_t wanted = t.halt ? 0 : distance_px(self.x, self.y, t.x, t.y) / 32 + 4;
   if (self.counter % 3 == 0) ease_toward(self.speed, wanted);
   if (!t.halt) self.work_e = turn_toward(8, aim_angle(t.x, t.y, self.x, self.y), self.work_e);

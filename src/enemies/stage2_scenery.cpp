@@ -1,7 +1,7 @@
 // Stage 2's scenery. The first frame lays the city out across the screen;
 // then new buildings come in at the right edge, each depth on its own beat.
 // After the mid-boss (stage_value 1) the towers and rooftops come in
-// damaged; once the laser has swept the city (stage_value 2) the rooftops
+// damaged (the towers only until the sweep); once the laser has swept the city (stage_value 2) the rooftops
 // fall to burning ruins, the new ones come in ruined, and fires in the
 // rubble throw up embers. Where the sweep's beams landed, the span between
 // mark_left and mark_right, the skyline catches fire.
@@ -76,8 +76,10 @@ void schedule_skyline(StageController& record) {
 void schedule_towers(StageController& record) {
   const int32_t f = stage_frame;
   if (f % 65 != 0 && f % 65 != 38) return;
-  // Damaged towers once the mid-boss has fallen.
-  const int32_t first = stage_value >= 1 ? 16 : 14;
+  // Damaged towers between the mid-boss's fall and the laser's sweep; the
+  // towers after the sweep stand further back than the fires and come in as
+  // before.
+  const int32_t first = stage_value == 1 ? 16 : 14;
   int32_t& turn = record.scenery.turn[0];
   place_piece(record, first + turn % 4, right_edge_px, -20);
   turn = (turn + 1) % 4;
