@@ -15,8 +15,14 @@ src="$2"
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
 failures=0
+checked=0  # failures when the last group of checks ended
 fail() { echo "FAIL: $1"; failures=$((failures + 1)); }
-pass() { echo "ok: $1"; }
+# Ends a group of checks: "ok" when none of them failed.
+pass() {
+  [ "$failures" -eq "$checked" ] && echo "ok: $1"
+  checked=$failures
+  return 0
+}
 
 # Idle on the title after skipping the opening demo: the title plays the
 # demonstration replay, shot every 400 frames (title, then the replay).

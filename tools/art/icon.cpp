@@ -25,13 +25,8 @@ void paint_icon(cairo_t* cr, int size) {
 
   // The tile: a rounded square with a thin margin, as desktop icons have.
   rounded_rect(cr, 10, 10, 236, 236, 44);
-  cairo_pattern_t* sky = cairo_pattern_create_linear(0, 10, 0, 246);
-  cairo_pattern_add_color_stop_rgb(sky, 0.0, sky_top.r, sky_top.g, sky_top.b);
-  cairo_pattern_add_color_stop_rgb(sky, 0.72, sky_low.r, sky_low.g, sky_low.b);
-  cairo_pattern_add_color_stop_rgb(sky, 1.0, horizon.r, horizon.g, horizon.b);
-  cairo_set_source(cr, sky);
+  set_linear_gradient(cr, 0, 10, 0, 246, {{0.0, sky_top}, {0.72, sky_low}, {1.0, horizon}});
   cairo_fill_preserve(cr);
-  cairo_pattern_destroy(sky);
   cairo_save(cr);
   cairo_clip(cr);
 
