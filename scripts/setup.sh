@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages KORVANE needs to build, test and run.
+# Installs the Debian packages KORVANE needs to build, test, run and package
+# (help2man makes the manual page; the validators and lintian check what is installed).
 # Does nothing when everything is already present; uses sudo when not root.
 set -euo pipefail
 
@@ -9,6 +10,7 @@ packages=(
   libcairo2-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool sox
+  help2man desktop-file-utils appstream lintian man-db file dpkg-dev
 )
 
 missing=()

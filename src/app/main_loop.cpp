@@ -399,6 +399,10 @@ int program_main(int argc, char** argv) {
     std::fputs(usage_text(), stdout);
     return 0;
   }
+  if (command_line.version) {
+    std::fputs(version_text(), stdout);
+    return 0;
+  }
   // A replay asked for by name must exist; the title's own paths keep the
   // filler rule instead.
   if (command_line.run == DirectRun::Replay && !load_replay(command_line.replay_file)) {
@@ -424,6 +428,12 @@ int program_main(int argc, char** argv) {
     return 1;
   }
   set_mixer_volumes(command_line.music_volume, command_line.sound_volume);
+  // An installed game never writes into the working folder: unless a folder
+  // is named, its frames go with the player's screenshots.
+  if (command_line.screenshot_dir.empty()) {
+    command_line.screenshot_dir = installed_game() ? save_path("screenshots") : ".";
+    if (command_line.screenshot_every > 0) make_folders(command_line.screenshot_dir);
+  }
   // A direct run counts play frames itself; otherwise every frame counts.
   if (command_line.run == DirectRun::None) frames_left = command_line.frames;
   if (!command_line.input_script.empty()) {

@@ -25,6 +25,8 @@ bool read_int(const char* text, int64_t lo, int64_t hi, int64_t* out) {
 
 const char* usage_text() {
   return "Usage: korvane [options]\n"
+         "\n"
+         "Options:\n"
          "  --fullscreen            start in full screen without asking\n"
          "  --windowed              start in a window without asking\n"
          "  --headless              no window, no sound device, no pacing\n"
@@ -52,7 +54,8 @@ const char* usage_text() {
          "                          (so it cannot be combined with --record)\n"
          "  --record FILE           write the replay when the run ends or is stopped\n"
          "  --screenshot-every N    write the screen as a PNG every N frames...\n"
-         "  --screenshot-dir DIR    ...into this folder (default: current folder)\n"
+         "  --screenshot-dir DIR    ...into this folder (default: the current folder; an installed\n"
+         "                          game: screenshots/ of the folder where it keeps records)\n"
          "  --checksum-every N      print the state checksum every N frames that took input\n"
          "                          (not the respawn pause or the stage results, which a\n"
          "                          playback runs through faster): frame F checksum C\n"
@@ -61,7 +64,15 @@ const char* usage_text() {
          "  --stats                 at the end, a line per stage played: enemies and set pieces\n"
          "                          created, destroyed by the player and culled; enemy bullets\n"
          "                          fired; hits taken; items collected\n"
-         "  --help                  show this text\n";
+         "  --help                  show this text\n"
+         "  --version               show the version and the licence\n";
+}
+
+const char* version_text() {
+  return "korvane " KORVANE_VERSION "\n"
+         "Copyright (c) 2026 the KORVANE developers.\n"
+         "Free software under the MIT licence: use, copy, change and pass it on freely;\n"
+         "it comes with no warranty.\n";
 }
 
 bool parse_command_line(int argc, char** argv, CommandLine& out) {
@@ -97,6 +108,8 @@ bool parse_command_line(int argc, char** argv, CommandLine& out) {
     };
     if (!std::strcmp(a, "--help") || !std::strcmp(a, "-h")) {
       out.help = true;
+    } else if (!std::strcmp(a, "--version")) {
+      out.version = true;
     } else if (!std::strcmp(a, "--fullscreen")) {
       out.fullscreen = 1;
     } else if (!std::strcmp(a, "--windowed")) {

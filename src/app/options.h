@@ -9,6 +9,7 @@ enum class DemoScene { None, Opening, MidGame };
 
 struct CommandLine {
   bool help = false;
+  bool version = false;
   bool headless = false;
   int fullscreen = -1;       // -1 ask, 0 windowed, 1 full screen
   std::string root;          // folder with data/, option/ and replay/
@@ -33,7 +34,7 @@ struct CommandLine {
   bool invincible = false;
   std::string record;        // write the replay buffer here when the run ends
   int64_t screenshot_every = 0;
-  std::string screenshot_dir = ".";
+  std::string screenshot_dir;  // empty: none named (the program then chooses)
   int64_t checksum_every = 0;
   bool log_spawns = false;   // a line for every stage-map row carried out
   bool stats = false;        // a line per stage played when the run ends
@@ -46,3 +47,5 @@ extern CommandLine command_line;
 // Fills out from argv; false (with out.error set) on a bad option.
 bool parse_command_line(int argc, char** argv, CommandLine& out);
 const char* usage_text();
+// --version: the version (set once, in the build) and the licence.
+const char* version_text();

@@ -156,8 +156,32 @@ std::string user_data_folder(const char* xdg_data_home, const char* home) {
   return "";
 }
 
-void choose_save_folder() {
+// The installed layout, from the program's folder to the game's own files
+// (such as "../share/games/korvane"): the build passes the path between the
+// folders it installs to. It is relative, so the installed tree works
+// wherever it is put.
+#ifndef KORVANE_INSTALLED_FILES
+#error "KORVANE_INSTALLED_FILES comes from the build (CMakeLists.txt)"
+#endif
+
+GameFolders find_game_folders(const std::string& program_folder) {
+  std::string here = program_folder.empty() ? std::string("./") : program_folder;
+  if (here.back() != '/') here += '/';
+  const std::string installed = here + KORVANE_INSTALLED_FILES "/";
+  if (!folder_exists(here + "data") && folder_exists(installed + "data")) return {installed, true};
+  return {here, false};
+}
+
+void choose_save_folder(bool installed) {
   save_folder.clear();
+  if (installed) {
+    // Whether or not its folders could be written. With no home folder at
+    // all, a folder that can never exist: every save then fails silently,
+    // as a failed write does.
+    const std::string user = user_data_folder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    save_folder = user.empty() ? "/dev/null/korvane/" : user;
+    return;
+  }
   const std::string root = game_root();
   // The player's files stay beside the program while that folder (and its
   // option/ folder, when there is one) can be written.

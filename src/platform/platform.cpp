@@ -15,6 +15,7 @@ namespace {
 
 std::unique_ptr<Backend> backend;
 std::string root_folder;
+bool installed_root = false;
 std::string pending_caption = "KORVANE";
 std::string init_error;
 int fullscreen_choice = 0;
@@ -48,14 +49,16 @@ int platform_init(const PlatformOptions& options) {
   PlatformOptions o = options;
   if (o.fullscreen < 0) o.fullscreen = fullscreen_choice;
   if (!o.root.empty()) {
-    root_folder = with_slash(o.root);
-  } else if (char* base = SDL_GetBasePath()) {
-    root_folder = base;
-    SDL_free(base);
+    set_game_root(o.root);
   } else {
-    root_folder = "./";
+    std::string program_folder = "./";
+    if (char* base = SDL_GetBasePath()) {
+      program_folder = base;
+      SDL_free(base);
+    }
+    const GameFolders found = find_game_folders(program_folder);
+    set_game_root(found.root, found.installed);
   }
-  choose_save_folder();
   close_requested = false;
   backend = o.headless ? make_headless_backend() : make_sdl_backend();
   backend->set_caption(pending_caption);
@@ -144,10 +147,12 @@ void clear_close_request() { close_requested = false; }
 
 std::string game_root() { return root_folder.empty() ? std::string("./") : root_folder; }
 std::string game_path(const std::string& relative) { return game_root() + relative; }
-void set_game_root(const std::string& folder) {
+void set_game_root(const std::string& folder, bool installed) {
   root_folder = with_slash(folder);
-  choose_save_folder();
+  installed_root = installed;
+  choose_save_folder(installed);
 }
+bool installed_game() { return installed_root; }
 
 void read_keys(uint8_t out[256]) {
   active().read_keys(out);

@@ -68,7 +68,22 @@ void clear_close_request();
 // Path of a file relative to the game's root: game_path("data/font.bmp").
 std::string game_path(const std::string& relative);
 std::string game_root();
-void set_game_root(const std::string& folder);
+// installed: the root is an installed game's data folder, and the player's
+// files then always go to the user's data folder (see choose_save_folder).
+void set_game_root(const std::string& folder, bool installed = false);
+
+// Where the game's files are, seen from the program's own folder: data/
+// beside the program (the build folder, a portable copy), else the
+// installed layout, the program in games/ and its files in
+// share/games/korvane/ beside it (so any prefix, or an unpacked package,
+// works). With neither, the program's folder, as though data/ were there.
+struct GameFolders {
+  std::string root;  // ends in '/'
+  bool installed = false;
+};
+GameFolders find_game_folders(const std::string& program_folder);
+// True when this run found its files in the installed layout.
+bool installed_game();
 // Regular files of a folder whose names match the glob pattern (only '*' and
 // '?' are special; case-insensitive), sorted by name. Folders, FIFOs and
 // other special files are never listed.
@@ -98,8 +113,10 @@ bool write_file_safely(const std::string& path, const void* bytes, size_t size);
 
 // The player's files (records, settings, bindings, replays, screenshots)
 // live beside the program, or under the user's data folder when that cannot
-// be written. choose_save_folder decides once, after the root is known.
-void choose_save_folder();
+// be written. An installed game never writes into its own folders, nor into
+// the working folder: its player's files are always in the user's data
+// folder. choose_save_folder decides once, after the root is known.
+void choose_save_folder(bool installed);
 std::string save_path(const std::string& relative);
 std::string save_root();
 // $XDG_DATA_HOME/korvane/, else $HOME/.local/share/korvane/; "" when

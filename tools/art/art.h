@@ -3,6 +3,8 @@
 
 #include <cairo.h>
 
+#include <string>
+
 #include "draw.h"
 
 // One frame (0..11) of an explosion filling a size x size cell: a white
@@ -21,3 +23,8 @@ void star_shape(cairo_t* cr, double cx, double cy, double r_out, double r_in, in
 // the origin (123 x 101 px at scale 1): tilt tips the head forward, legs
 // swing back, thrust lengthens the thruster flames.
 void paint_craft(cairo_t* cr, double tilt, double legs, double thrust);
+
+// The desktop icon, painted at each of these sizes into
+// folder/hicolor/SIZExSIZE/apps/korvane.png (the icon theme's layout).
+constexpr int icon_sizes[] = {16, 24, 32, 48, 64, 128, 256};
+bool paint_icons(const std::string& folder);

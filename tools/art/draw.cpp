@@ -14,16 +14,17 @@ Rgb shade(Rgb c, double f) {
 
 void set_colour(cairo_t* cr, Rgb c, double a) { cairo_set_source_rgba(cr, c.r, c.g, c.b, a); }
 
-void metal_fill(cairo_t* cr, Rgb base, double x, double y, double w, double h) {
-  cairo_pattern_t* p = cairo_pattern_create_linear(x, y, x + w * 0.6, y + h);
-  Rgb hi = shade(base, 1.55), lo = shade(base, 0.45);
-  cairo_pattern_add_color_stop_rgb(p, 0.0, hi.r, hi.g, hi.b);
-  cairo_pattern_add_color_stop_rgb(p, 0.35, base.r, base.g, base.b);
-  cairo_pattern_add_color_stop_rgb(p, 0.62, shade(base, 0.8).r, shade(base, 0.8).g, shade(base, 0.8).b);
-  cairo_pattern_add_color_stop_rgb(p, 1.0, lo.r, lo.g, lo.b);
+void set_linear_gradient(cairo_t* cr, double x0, double y0, double x1, double y1, std::initializer_list<ColourStop> stops) {
+  cairo_pattern_t* p = cairo_pattern_create_linear(x0, y0, x1, y1);
+  for (const ColourStop& s : stops) cairo_pattern_add_color_stop_rgb(p, s.at, s.colour.r, s.colour.g, s.colour.b);
   cairo_set_source(cr, p);
+  cairo_pattern_destroy(p);  // the context keeps its own reference
+}
+
+void metal_fill(cairo_t* cr, Rgb base, double x, double y, double w, double h) {
+  set_linear_gradient(cr, x, y, x + w * 0.6, y + h,
+                      {{0.0, shade(base, 1.55)}, {0.35, base}, {0.62, shade(base, 0.8)}, {1.0, shade(base, 0.45)}});
   cairo_fill_preserve(cr);
-  cairo_pattern_destroy(p);
 }
 
 void flat_fill(cairo_t* cr, Rgb c) {
@@ -112,12 +113,8 @@ void outlined_text(cairo_t* cr, const char* text, double cx, double cy, double s
   cairo_set_line_width(cr, outline_w);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_stroke_preserve(cr);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, cy - e.height / 2, 0, cy + e.height / 2);
-  cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);
-  cairo_pattern_add_color_stop_rgb(p, 1, bottom.r, bottom.g, bottom.b);
-  cairo_set_source(cr, p);
+  set_linear_gradient(cr, 0, cy - e.height / 2, 0, cy + e.height / 2, {{0, top}, {1, bottom}});
   cairo_fill(cr);
-  cairo_pattern_destroy(p);
   cairo_restore(cr);
 }
 

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 
 #include "core/sprite_catalogue.h"
 #include "sheet.h"
@@ -23,6 +24,15 @@ Rgb shade(Rgb c, double f);  // f < 1 darker, > 1 lighter (towards white)
 constexpr Rgb ink = hex(0x0c0c16);  // the dark outline of every sprite
 
 void set_colour(cairo_t* cr, Rgb c, double a = 1.0);
+
+// One colour stop of a gradient: where along it (0..1) and which colour.
+struct ColourStop {
+  double at;
+  Rgb colour;
+};
+// Makes a linear gradient from (x0, y0) to (x1, y1) through the stops the
+// source of what is drawn next.
+void set_linear_gradient(cairo_t* cr, double x0, double y0, double x1, double y1, std::initializer_list<ColourStop> stops);
 
 // Fills the current path with a gradient lit from the upper left over the box
 // (x, y, w, h): highlight, base and shadow tones of `base`. Keeps the path.

@@ -7,15 +7,9 @@
 namespace {
 
 void soft_fill(cairo_t* cr, Rgb base, double x, double y, double w, double h) {
-  cairo_pattern_t* p = cairo_pattern_create_linear(x, y, x + w * 0.5, y + h);
-  const Rgb hi = shade(base, 1.22), mid = shade(base, 0.86), lo = shade(base, 0.52);
-  cairo_pattern_add_color_stop_rgb(p, 0.0, hi.r, hi.g, hi.b);
-  cairo_pattern_add_color_stop_rgb(p, 0.35, base.r, base.g, base.b);
-  cairo_pattern_add_color_stop_rgb(p, 0.7, mid.r, mid.g, mid.b);
-  cairo_pattern_add_color_stop_rgb(p, 1.0, lo.r, lo.g, lo.b);
-  cairo_set_source(cr, p);
+  set_linear_gradient(cr, x, y, x + w * 0.5, y + h,
+                      {{0.0, shade(base, 1.22)}, {0.35, base}, {0.7, shade(base, 0.86)}, {1.0, shade(base, 0.52)}});
   cairo_fill_preserve(cr);
-  cairo_pattern_destroy(p);
 }
 
 }  // namespace

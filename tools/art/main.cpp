@@ -1,5 +1,6 @@
 // Paints every registered sheet into the folder given on the command line.
 //   korvane_paint DATA_DIR [NAME...]   (names limit the run to those sheets)
+//   korvane_paint --icons FOLDER       the desktop icon in its sizes instead
 // On the way out, every backdrop sheet (background strips and scenery) is
 // held under the luminance cap of backdrop_cap.h, whoever painted it.
 #include <atomic>
@@ -8,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "art.h"
 #include "backdrop_cap.h"
 #include "sheet.h"
 
@@ -48,6 +50,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: korvane_paint DATA_DIR [NAME...]\n");
     return 2;
   }
+  if (!std::strcmp(argv[1], "--icons")) return argc == 3 && paint_icons(argv[2]) ? 0 : 1;
   const std::string folder = argv[1];
   std::vector<const SheetSpec*> todo;
   for (const SheetSpec& s : sheets()) {
