@@ -1,14 +1,19 @@
 // Sound handles and our mixer.
 //
 // A handle holds one sound (a WAV, or an Ogg Vorbis file decoded at load or
-// kept compressed and decoded while it plays) and three voices, so the same
-// effect can sound up to three times at once; a fourth play restarts the
-// voice that started first. Everything is mixed at 44.1 kHz stereo.
+// kept compressed and decoded while it plays) and three voices on each of
+// the mixer's two outputs, so the same effect can sound up to three times at
+// once; a fourth play restarts the voice that started first. Everything is
+// mixed at 44.1 kHz stereo.
 //
-// The SDL back end runs mix_audio on its audio thread; every call from the
-// game takes the audio lock first. The headless back end never mixes: it
-// moves each voice on by 17 ms per frame, so "is it sounding" answers as it
-// would with a device.
+// The device output is mixed by mix_audio, which the SDL back end runs on
+// its audio thread; every call from the game takes the audio lock first.
+// The frame output moves on by one game frame at every frame end: silently
+// in a headless run, so "is it sounding" answers as it would with a device,
+// and mixed for real while a sound capture is written, so the capture holds
+// exactly what the mixer makes of each frame, on any machine, with or
+// without a window. Only one output answers "is it sounding": the frame
+// output when there is no device or a capture is written, else the device.
 #include <SDL.h>
 #include <vorbis/vorbisfile.h>
 
@@ -20,6 +25,7 @@
 
 #include "platform/mixer.h"
 #include "platform/platform.h"
+#include "platform/sound_capture.h"
 
 namespace {
 
@@ -137,10 +143,13 @@ struct Voice {
   std::unique_ptr<Decoder> decoder;
 };
 
+// The two outputs: index 0 is stepped by the game's frames, 1 by a device.
+enum Output { frame_output = 0, device_output = 1, outputs = 2 };
+
 struct SoundSlot {
   std::shared_ptr<SoundData> data;
   float gain = 1.0f;
-  Voice voices[voices_per_sound];
+  Voice voices[outputs][voices_per_sound];
   int plays = 0;
   uint32_t generation = 0;
   bool live = false;
@@ -150,11 +159,19 @@ std::vector<SoundSlot> sounds;
 std::vector<int> free_sounds;
 SoundLoad load_mode = SoundLoad::Decoded;
 uint64_t play_order = 0;
-double silent_ms_carry = 0.0;
-bool mixing = false;  // a device pulls mix_audio: streamed voices decode as they play
+bool device_mixing = false;  // a device pulls mix_audio
+bool capturing = false;      // the frame output is mixed into a sound capture
+int64_t frame_count = 0;     // frame ends since the start, for samples_in_frame
 // The player's volume options, applied over every handle's own volume.
 float music_scale = 1.0f;
 float effect_scale = 1.0f;
+
+// Whether an output's voices play at all, and whether they make sound
+// (streamed voices then decode as they play).
+bool output_plays(int o) { return o == frame_output ? (!device_mixing || capturing) : device_mixing; }
+bool output_sounds(int o) { return o == frame_output ? capturing : device_mixing; }
+// The output that answers "is it sounding".
+int answering_output() { return output_plays(frame_output) ? frame_output : device_output; }
 
 void no_lock() {}
 void (*lock_audio)() = no_lock;
@@ -288,11 +305,55 @@ void mix_voice(const SoundData& d, Voice& v, float gain, int32_t* acc, int frame
   }
 }
 
+// Mixes frames stereo frames of one output's voices.
+void mix_output(int o, int16_t* out, int frames) {
+  static std::vector<int32_t> acc[outputs];  // each only ever touched by its own output's caller
+  std::vector<int32_t>& sum = acc[o];
+  sum.assign(static_cast<size_t>(frames) * 2, 0);
+  for (SoundSlot& s : sounds) {
+    if (!s.live) continue;
+    const float gain = s.gain * (s.data->music ? music_scale : effect_scale);
+    for (Voice& v : s.voices[o])
+      if (v.active) mix_voice(*s.data, v, gain, sum.data(), frames);
+  }
+  for (size_t i = 0; i < sum.size(); ++i) out[i] = static_cast<int16_t>(std::clamp(sum[i], -32768, 32767));
+}
+
+// Moves every sounding voice of an output on by frames, silently.
+void advance_silently(int o, int64_t frames) {
+  for (SoundSlot& s : sounds) {
+    if (!s.live) continue;
+    for (Voice& v : s.voices[o]) {
+      if (!v.active) continue;
+      v.pos += frames;
+      if (v.pos >= s.data->frames) {
+        if (v.loop && s.data->frames > 0)
+          v.pos %= s.data->frames;
+        else
+          v.active = false;
+      }
+    }
+  }
+}
+
+void silence_voices(SoundSlot& s) {
+  for (auto& output : s.voices)
+    for (Voice& v : output) {
+      v.active = false;
+      v.decoder.reset();
+    }
+}
+
 }  // namespace
+
+int samples_in_frame(int64_t frame) {
+  // 17 ms at 44.1 kHz is 749.7 frames: in tenths, exactly 7497.
+  return static_cast<int>((frame + 1) * 7497 / 10 - frame * 7497 / 10);
+}
 
 void set_mixing(bool on) {
   AudioLock lock;
-  mixing = on;
+  device_mixing = on;
 }
 
 void set_audio_lock(void (*lock)(), void (*unlock)()) {
@@ -306,35 +367,37 @@ void set_mixer_volumes(int music_percent, int sound_percent) {
   effect_scale = std::clamp(sound_percent, 0, 100) / 100.0f;
 }
 
-void mix_audio(int16_t* out, int frames) {
-  static std::vector<int32_t> acc;  // only ever touched by the audio thread
-  acc.assign(static_cast<size_t>(frames) * 2, 0);
-  for (SoundSlot& s : sounds) {
-    if (!s.live) continue;
-    const float gain = s.gain * (s.data->music ? music_scale : effect_scale);
-    for (Voice& v : s.voices)
-      if (v.active) mix_voice(*s.data, v, gain, acc.data(), frames);
+void mix_audio(int16_t* out, int frames) { mix_output(device_output, out, frames); }
+
+void end_sound_frame() {
+  const int frames = samples_in_frame(frame_count++);
+  if (capturing) {
+    static std::vector<int16_t> mixed;
+    mixed.resize(static_cast<size_t>(frames) * 2);
+    {
+      AudioLock lock;
+      mix_output(frame_output, mixed.data(), frames);
+    }
+    write_sound_capture(mixed.data(), frames);
+  } else if (output_plays(frame_output)) {
+    AudioLock lock;
+    advance_silently(frame_output, frames);
   }
-  for (size_t i = 0; i < acc.size(); ++i) out[i] = static_cast<int16_t>(std::clamp(acc[i], -32768, 32767));
 }
 
-void advance_silently(int ms) {
-  silent_ms_carry += ms * (mix_rate / 1000.0);
-  int64_t step = static_cast<int64_t>(silent_ms_carry);
-  silent_ms_carry -= static_cast<double>(step);
-  for (SoundSlot& s : sounds) {
-    if (!s.live) continue;
-    for (Voice& v : s.voices) {
-      if (!v.active) continue;
-      v.pos += step;
-      if (v.pos >= s.data->frames) {
-        if (v.loop && s.data->frames > 0)
-          v.pos %= s.data->frames;
-        else
-          v.active = false;
-      }
-    }
+bool start_sound_capture(const std::string& path) {
+  if (!open_sound_capture(path)) return false;
+  AudioLock lock;
+  capturing = true;
+  return true;
+}
+
+bool end_sound_capture() {
+  {
+    AudioLock lock;
+    capturing = false;
   }
+  return close_sound_capture();
 }
 
 void set_sound_load_mode(SoundLoad mode) { load_mode = mode; }
@@ -374,38 +437,44 @@ void set_sound_volume(int handle, int volume) {
 }
 
 void play_sound(int handle, bool loop) {
-  // Open a decoder outside the lock: parsing the headers takes a moment.
-  std::unique_ptr<Decoder> decoder;
+  // Open the decoders outside the lock: parsing the headers takes a moment.
+  std::unique_ptr<Decoder> decoders[outputs];
   std::shared_ptr<SoundData> data;
+  bool plays[outputs];
   {
     AudioLock lock;
     SoundSlot* s = slot_of(handle);
     if (!s) return;
     data = s->data;
+    for (int o = 0; o < outputs; ++o) plays[o] = output_plays(o);
+    for (int o = 0; o < outputs; ++o)
+      if (plays[o] && output_sounds(o) && data->streamed) decoders[o] = std::make_unique<Decoder>();
   }
-  if (data->streamed && mixing) {
-    decoder = std::make_unique<Decoder>();
-    if (!decoder->start(&data->ogg)) return;
-  }
+  for (auto& decoder : decoders)
+    if (decoder && !decoder->start(&data->ogg)) return;
   AudioLock lock;
   SoundSlot* s = slot_of(handle);
   if (!s || s->data != data) return;
-  Voice* pick = nullptr;
-  for (Voice& v : s->voices)
-    if (!v.active) {
-      pick = &v;
-      break;
+  ++play_order;
+  for (int o = 0; o < outputs; ++o) {
+    if (!plays[o]) continue;
+    Voice* pick = nullptr;
+    for (Voice& v : s->voices[o])
+      if (!v.active) {
+        pick = &v;
+        break;
+      }
+    if (!pick) {
+      pick = &s->voices[o][0];
+      for (Voice& v : s->voices[o])
+        if (v.started < pick->started) pick = &v;
     }
-  if (!pick) {
-    pick = &s->voices[0];
-    for (Voice& v : s->voices)
-      if (v.started < pick->started) pick = &v;
+    pick->active = true;
+    pick->loop = loop;
+    pick->pos = 0;
+    pick->started = play_order;
+    pick->decoder = std::move(decoders[o]);
   }
-  pick->active = true;
-  pick->loop = loop;
-  pick->pos = 0;
-  pick->started = ++play_order;
-  pick->decoder = std::move(decoder);
   ++s->plays;
 }
 
@@ -413,30 +482,22 @@ bool sound_playing(int handle) {
   AudioLock lock;
   SoundSlot* s = slot_of(handle);
   if (!s) return false;
-  for (const Voice& v : s->voices)
+  for (const Voice& v : s->voices[answering_output()])
     if (v.active) return true;
   return false;
 }
 
 void stop_sound(int handle) {
-  std::unique_ptr<Decoder> gone[voices_per_sound];
   AudioLock lock;
   SoundSlot* s = slot_of(handle);
-  if (!s) return;
-  for (int i = 0; i < voices_per_sound; ++i) {
-    s->voices[i].active = false;
-    gone[i] = std::move(s->voices[i].decoder);
-  }
+  if (s) silence_voices(*s);
 }
 
 void delete_sound(int handle) {
   AudioLock lock;
   SoundSlot* s = slot_of(handle);
   if (!s) return;
-  for (Voice& v : s->voices) {
-    v.active = false;
-    v.decoder.reset();
-  }
+  silence_voices(*s);
   s->data.reset();
   s->live = false;
   free_sounds.push_back(handle & index_mask);
@@ -447,10 +508,7 @@ void delete_all_sounds() {
   for (size_t i = 0; i < sounds.size(); ++i) {
     SoundSlot& s = sounds[i];
     if (!s.live) continue;
-    for (Voice& v : s.voices) {
-      v.active = false;
-      v.decoder.reset();
-    }
+    silence_voices(s);
     s.data.reset();
     s.live = false;
     free_sounds.push_back(static_cast<int>(i));
