@@ -174,7 +174,9 @@ void set_sound_load_mode(SoundLoad mode);
 int load_sound(const std::string& path);
 // 0..10000; each unit below 10000 is 1/100 dB of attenuation.
 void set_sound_volume(int handle, int volume);
-void play_sound(int handle, bool loop);
+// pan places the sound from -1 (the left edge of the playfield) to 1 (the
+// right edge), 0 centred; even at an edge the far ear hears it at half level.
+void play_sound(int handle, bool loop, float pan = 0.0f);
 bool sound_playing(int handle);
 void stop_sound(int handle);
 void delete_sound(int handle);

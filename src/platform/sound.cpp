@@ -23,6 +23,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/limiter.h"
 #include "platform/mixer.h"
 #include "platform/platform.h"
 #include "platform/sound_capture.h"
@@ -135,16 +136,38 @@ struct Decoder {
   }
 };
 
+// Starting a track, or cutting anything off, never jumps: the level moves
+// over 5 ms (music starts from silence; a sound cut off fades out).
+constexpr int fade_frames = 220;
+
 struct Voice {
   bool active = false;
   bool loop = false;
   int64_t pos = 0;          // frames played
   uint64_t started = 0;     // play order, to find the oldest voice
   std::unique_ptr<Decoder> decoder;
+  float left = 1.0f, right = 1.0f;  // where it sounds
+  int level = fade_frames;  // of fade_frames: below it, the voice is fading
+  int fade = 0;             // +1 fading in, -1 fading out, 0 steady
 };
 
 // The two outputs: index 0 is stepped by the game's frames, 1 by a device.
 enum Output { frame_output = 0, device_output = 1, outputs = 2 };
+
+// A voice cut off (stopped, restarted, its sound deleted) sounds on for its
+// fade out, holding on to its sound.
+struct Tail {
+  std::shared_ptr<SoundData> data;
+  float gain = 1.0f;
+  Voice voice;
+};
+
+// An output's own state: its fading tails and its limiter.
+struct OutputState {
+  std::vector<Tail> tails;
+  Limiter limiter;
+  std::vector<float> sum;
+};
 
 struct SoundSlot {
   std::shared_ptr<SoundData> data;
@@ -157,6 +180,7 @@ struct SoundSlot {
 
 std::vector<SoundSlot> sounds;
 std::vector<int> free_sounds;
+OutputState output_state[outputs];
 SoundLoad load_mode = SoundLoad::Decoded;
 uint64_t play_order = 0;
 bool device_mixing = false;  // a device pulls mix_audio
@@ -264,13 +288,16 @@ std::shared_ptr<SoundData> load_ogg(const std::string& path, bool streamed) {
 }
 
 // Adds 'frames' frames of one voice into acc; ends the voice at the end of a
-// one-shot sound.
-void mix_voice(const SoundData& d, Voice& v, float gain, int32_t* acc, int frames) {
+// one-shot sound, or of its fade out.
+void mix_voice(const SoundData& d, Voice& v, float gain, float* acc, int frames) {
   int done = 0;
   int16_t scratch[2048 * 2];
   bool rewound = false;
   while (done < frames && v.active) {
     int want = frames - done;
+    // Read no further than the fade goes: a fade in then plays on steady,
+    // a fade out ends the voice.
+    if (v.fade != 0) want = std::min(want, v.fade > 0 ? fade_frames - v.level : v.level);
     const int16_t* src;
     int got;
     if (!d.streamed) {
@@ -299,24 +326,50 @@ void mix_voice(const SoundData& d, Voice& v, float gain, int32_t* acc, int frame
       break;
     }
     rewound = false;
-    for (int i = 0; i < got * 2; ++i) acc[done * 2 + i] += static_cast<int32_t>(src[i] * gain);
+    float* to = acc + done * 2;
+    const float left = gain * v.left, right = gain * v.right;
+    if (v.fade == 0) {
+      for (int i = 0; i < got; ++i) {
+        to[2 * i] += src[2 * i] * left;
+        to[2 * i + 1] += src[2 * i + 1] * right;
+      }
+    } else {
+      for (int i = 0; i < got; ++i) {
+        const float ramp = static_cast<float>(v.level) / fade_frames;
+        to[2 * i] += src[2 * i] * left * ramp;
+        to[2 * i + 1] += src[2 * i + 1] * right * ramp;
+        v.level += v.fade;
+      }
+      if (v.level >= fade_frames) {
+        v.level = fade_frames;
+        v.fade = 0;
+      } else if (v.level <= 0) {
+        v.active = false;
+        v.decoder.reset();
+      }
+    }
     done += got;
     v.pos += got;
   }
 }
 
+// The gain a sound plays at: its own volume under the player's option.
+float gain_of(const SoundData& d, float own) { return own * (d.music ? music_scale : effect_scale); }
+
 // Mixes frames stereo frames of one output's voices.
 void mix_output(int o, int16_t* out, int frames) {
-  static std::vector<int32_t> acc[outputs];  // each only ever touched by its own output's caller
-  std::vector<int32_t>& sum = acc[o];
-  sum.assign(static_cast<size_t>(frames) * 2, 0);
+  OutputState& state = output_state[o];
+  state.sum.assign(static_cast<size_t>(frames) * 2, 0.0f);
+  float* sum = state.sum.data();
   for (SoundSlot& s : sounds) {
     if (!s.live) continue;
-    const float gain = s.gain * (s.data->music ? music_scale : effect_scale);
+    const float gain = gain_of(*s.data, s.gain);
     for (Voice& v : s.voices[o])
-      if (v.active) mix_voice(*s.data, v, gain, sum.data(), frames);
+      if (v.active) mix_voice(*s.data, v, gain, sum, frames);
   }
-  for (size_t i = 0; i < sum.size(); ++i) out[i] = static_cast<int16_t>(std::clamp(sum[i], -32768, 32767));
+  for (Tail& t : state.tails) mix_voice(*t.data, t.voice, gain_of(*t.data, t.gain), sum, frames);
+  std::erase_if(state.tails, [](const Tail& t) { return !t.voice.active; });
+  state.limiter.process(sum, out, frames);
 }
 
 // Moves every sounding voice of an output on by frames, silently.
@@ -336,12 +389,20 @@ void advance_silently(int o, int64_t frames) {
   }
 }
 
+// Cuts a voice off: where its output makes sound, it fades out as a tail.
+void cut_off(SoundSlot& s, int o, Voice& v) {
+  if (!v.active) return;
+  if (output_sounds(o) && v.level > 0) {
+    Tail t{s.data, s.gain, std::move(v)};
+    t.voice.fade = -1;
+    output_state[o].tails.push_back(std::move(t));
+  }
+  v = Voice{};
+}
+
 void silence_voices(SoundSlot& s) {
-  for (auto& output : s.voices)
-    for (Voice& v : output) {
-      v.active = false;
-      v.decoder.reset();
-    }
+  for (int o = 0; o < outputs; ++o)
+    for (Voice& v : s.voices[o]) cut_off(s, o, v);
 }
 
 }  // namespace
@@ -389,6 +450,9 @@ bool start_sound_capture(const std::string& path) {
   if (!open_sound_capture(path)) return false;
   AudioLock lock;
   capturing = true;
+  // The capture counts its frames from its own start, through a limiter of its own.
+  frame_count = 0;
+  output_state[frame_output] = OutputState{};
   return true;
 }
 
@@ -436,7 +500,11 @@ void set_sound_volume(int handle, int volume) {
   s->gain = volume == 0 ? 0.0f : static_cast<float>(std::pow(10.0, (volume - 10000) / 2000.0));
 }
 
-void play_sound(int handle, bool loop) {
+void play_sound(int handle, bool loop, float pan) {
+  // Gentle: at either edge of the playfield the far ear still hears half.
+  pan = std::clamp(pan, -1.0f, 1.0f);
+  const float left = pan > 0.0f ? 1.0f - 0.5f * pan : 1.0f;
+  const float right = pan < 0.0f ? 1.0f + 0.5f * pan : 1.0f;
   // Open the decoders outside the lock: parsing the headers takes a moment.
   std::unique_ptr<Decoder> decoders[outputs];
   std::shared_ptr<SoundData> data;
@@ -469,11 +537,17 @@ void play_sound(int handle, bool loop) {
       for (Voice& v : s->voices[o])
         if (v.started < pick->started) pick = &v;
     }
+    cut_off(*s, o, *pick);
     pick->active = true;
     pick->loop = loop;
     pick->pos = 0;
     pick->started = play_order;
     pick->decoder = std::move(decoders[o]);
+    pick->left = left;
+    pick->right = right;
+    // Effects are made to start from silence; a track may start anywhere in its wave.
+    pick->level = data->music ? 0 : fade_frames;
+    pick->fade = data->music ? 1 : 0;
   }
   ++s->plays;
 }
