@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The command line tells the truth: bad values and unusable files are refused
-# with exit status 2 and a message, a replay that cannot be recorded ends the
+# The command line tells the truth: bad values and unusable files (a replay
+# to play, a sound file to write) are refused with exit status 2 and a
+# message, a replay that cannot be recorded ends the
 # program with status 1, a screenshot that cannot be written is reported
 # once, a window that cannot be opened is told of, and a direct normal run
 # records the player's rotation setting.
@@ -45,6 +46,10 @@ expect 2 "--invincible runs write no replay" --root "$root" --normal --invincibl
 expect 1 "cannot write the replay" --root "$root" --normal --frames 5 --record "$root/nowhere/x.rpy"
 expect 1 "cannot write the replay" --root "$root" --normal --frames 5 --record "$root/fifo"
 expect 1 "cannot write the replay" --root "$root" --normal --frames 5 --record "$root"
+expect 2 "cannot write the sound file" --root "$root" --stage 1 --frames 5 --audio-out "$root/nowhere/x.wav"
+expect 2 "cannot write the sound file" --root "$root" --stage 1 --frames 5 --audio-out "$root/fifo"
+expect 2 "cannot write the sound file" --root "$root" --stage 1 --frames 5 --audio-out "$root"
+expect 2 "--audio-out needs a value" --audio-out
 
 # The volumes and integer scaling are taken (they change nothing headless).
 if timeout 60 "$exe" --headless --root "$root" --music-volume 0 --sound-volume 100 --integer-scale --frames 5 >/dev/null 2>&1; then

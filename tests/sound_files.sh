@@ -2,8 +2,11 @@
 # Checks the generated sound effects and music in the data folder given as
 # the only argument: every one of the game's 39 WAV effects and 18 Ogg Vorbis
 # tracks must exist, have the format the game expects, decode completely,
-# last as long as its use needs, be audible, and not clip. The tracks the
-# game loops must also join their end to their start without a click.
+# last as long as its use needs, be audible, and not clip. Each effect,
+# played at the game's volume for it, must be as loud as its role asks
+# (within 1 dB), or as loud as that volume lets a file that keeps its peaks
+# under -1 dBFS be. The tracks the game loops must also join their end to
+# their start without a click.
 set -u
 
 data=${1:?usage: sound_files.sh DATA_DIR}
@@ -127,6 +130,68 @@ check gameover.ogg "$data/gameover.ogg" Vorbis 2 10 20 -30
 for t in "${looping[@]}"; do
   [ -f "$data/$t.ogg" ] && check_seam "$t" "$data/$t.ogg"
 done
+
+# The game's playback volume of each effect (10000 full, each unit below it
+# 1/100 dB off) and the loudness its role asks for in the game (the RMS of
+# its loudest 50 ms, dBFS): big explosions -17, bursts -20, rewards -21,
+# menus -22, heavy shots -23, rapid shots -25, the hit tick -28.
+check_loudness() {
+  local name=$1 volume=$2 target=$3 file="$data/$1.wav"
+  [ -f "$file" ] || return
+  local loudest
+  loudest=$(sox "$file" -t raw -e signed -b 16 -c 1 - 2>/dev/null | od -An -v -td2 -w2 |
+    awk -v w=2205 '{ x[NR] = $1 / 32768; s += x[NR] * x[NR]; if (NR > w) s -= x[NR - w] * x[NR - w]
+                     if (NR >= w && s > best) best = s }
+                   END { if (NR < w) w = NR; print (best > 0 ? 10 * log(best / w) / log(10) : -200) }')
+  awk -v l="$loudest" -v v="$volume" -v t="$target" -v n="$name" 'BEGIN {
+    table = (v - 10000) / 100; game = l + table; reachable = -1 + table
+    want = t < reachable ? t : reachable
+    if (game < want - 1.0) { printf "FAIL %s loudness: %.1f dBFS in the game, its role asks %.1f (%.1f within reach)\n", n, game, t, want; exit 1 }
+    printf "ok   %s loudness %.1f dBFS in the game (role %.1f)\n", n, game, t }' && passed=$((passed + 1)) || failed=$((failed + 1))
+}
+while read -r name volume target; do
+  check_loudness "$name" "$volume" "$target"
+done <<'TABLE'
+hit 8700 -28
+bak1 8600 -17
+tekitama 8300 -25
+tekitama2 8500 -23
+bak2 8550 -20
+bak3 8600 -17
+cursol 8300 -22
+jikishot_m1 8700 -25
+jikishot_c3_2 8200 -17
+charge 8500 -21
+boss_laser 8500 -23
+item_bonus 8500 -21
+tekitama3 8400 -25
+decide 8300 -22
+maxim 8500 -21
+baku4 8600 -17
+baku5 8600 -17
+jikishot_s1 8000 -23
+jikishot_c3 8000 -23
+jikishot_s2 8000 -23
+jikishot_m2 8000 -25
+jikishot_m3 8700 -25
+jikishot_c2 8700 -23
+jikishot_s3 8000 -25
+jikishot_c1 8000 -23
+jikishot_s2_2 8000 -20
+power_up 8000 -21
+extend 8000 -21
+jikishot_m4 8800 -25
+jikishot_s4 8700 -23
+jikishot_c4 8700 -17
+wincrash 8700 -20
+new_beam 8700 -23
+new_laser 8700 -23
+new_laser2 8700 -23
+new_gun 9700 -25
+new_gun2 8700 -23
+new_fire 8700 -23
+new_mizu 8700 -20
+TABLE
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

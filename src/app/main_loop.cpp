@@ -97,6 +97,14 @@ void loading_splash() {
   close_screen_pictures(LoadGroup::Splash);
 }
 
+// Completes the --audio-out file; false (told on standard error) when it
+// could not all be written.
+bool finish_audio_out() {
+  if (command_line.audio_out.empty() || end_sound_capture()) return true;
+  std::fprintf(stderr, "korvane: cannot write the sound file %s\n", command_line.audio_out.c_str());
+  return false;
+}
+
 void shutdown() {
   save_bindings();
   platform_end();  // deletes every picture and sound, then ends the platform
@@ -434,6 +442,11 @@ int program_main(int argc, char** argv) {
     command_line.screenshot_dir = installed_game() ? save_path("screenshots") : ".";
     if (command_line.screenshot_every > 0) make_folders(command_line.screenshot_dir);
   }
+  if (!command_line.audio_out.empty() && !start_sound_capture(command_line.audio_out)) {
+    std::fprintf(stderr, "korvane: cannot write the sound file %s\n", command_line.audio_out.c_str());
+    platform_end();
+    return 2;
+  }
   // A direct run counts play frames itself; otherwise every frame counts.
   if (command_line.run == DirectRun::None) frames_left = command_line.frames;
   if (!command_line.input_script.empty()) {
@@ -466,13 +479,15 @@ int program_main(int argc, char** argv) {
       opening_demo();
     else
       mid_game_demo();
+    const bool written = finish_audio_out();
     shutdown();
-    return 0;
+    return written ? 0 : 1;
   }
   if (command_line.run != DirectRun::None) {
     const bool recorded = run_direct();
+    const bool written = finish_audio_out();
     shutdown();
-    return recorded ? 0 : 1;
+    return recorded && written ? 0 : 1;
   }
 
   for (;;) {
@@ -491,6 +506,7 @@ int program_main(int argc, char** argv) {
     if (play_kind == PlayKind::Replay || play_kind == PlayKind::Sample) rotation_option = rotation_before;
     if (!run_end_step()) break;
   }
+  const bool written = finish_audio_out();
   shutdown();
-  return 0;
+  return written ? 0 : 1;
 }

@@ -64,6 +64,9 @@ const char* usage_text() {
          "  --stats                 at the end, a line per stage played: enemies and set pieces\n"
          "                          created, destroyed by the player and culled; enemy bullets\n"
          "                          fired; hits taken; items collected\n"
+         "  --audio-out FILE.wav    write the mixed sound of the run to a WAV file, frame by\n"
+         "                          frame (749.7 samples at 44.1 kHz per 17 ms frame): the same\n"
+         "                          file on every machine, headless or in a window\n"
          "  --help                  show this text\n"
          "  --version               show the version and the licence\n";
 }
@@ -187,6 +190,8 @@ bool parse_command_line(int argc, char** argv, CommandLine& out) {
       out.log_spawns = true;
     } else if (!std::strcmp(a, "--stats")) {
       out.stats = true;
+    } else if (!std::strcmp(a, "--audio-out")) {
+      if (!text(&out.audio_out)) return false;
     } else {
       out.error = std::string("unknown option: ") + a;
       return false;

@@ -38,6 +38,7 @@ struct CommandLine {
   int64_t checksum_every = 0;
   bool log_spawns = false;   // a line for every stage-map row carried out
   bool stats = false;        // a line per stage played when the run ends
+  std::string audio_out;     // write the mixed sound of every frame to this WAV file
 
   std::string error;         // set when the command line cannot be used
 };

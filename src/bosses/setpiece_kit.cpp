@@ -235,7 +235,7 @@ void body_death_frame(GameObject& self, const DeathRecipe& recipe, bool sink) {
   if (recipe.ends_the_boss) boss_phase = 0;
   if (self.state_timer == 60) {
     if (!recipe.no_ring) death_rings(self, recipe.four_rings);
-    play_se(6);
+    play_se(6, self.x);
   }
   if (self.state_timer > 80) {
     spawn_effect(0, effect_list, self.x, self.y, 20, 3, 0, 8);
@@ -243,7 +243,7 @@ void body_death_frame(GameObject& self, const DeathRecipe& recipe, bool sink) {
     self.state = 4;
   }
   if (self.state_timer % recipe.event_period == 1) {
-    play_se(5);
+    play_se(5, self.x);
     random_blasts(self, recipe);
   }
 }

@@ -355,7 +355,7 @@ void sweep_live(PlayWorld& world, GameObject& self) {
   }
   self.angle -= 4;
   if (self.counter % 4 == 0) self.frame = self.frame >= 2 && self.frame < 5 ? self.frame + 1 : 2;
-  play_se(11);
+  play_se(11, self.x);
   if (self.counter % 4 == 0) place_object(*world.setpieces, 19, self.x, self.y, wrap_angle(self.angle - 516));
   // Once, as the beam crosses the city, the screen flashes white and the
   // skyline burns.

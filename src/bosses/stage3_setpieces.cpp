@@ -84,7 +84,7 @@ void step_breakable_wall(PlayWorld& world, GameObject& self) {
       count_live_frame(self);
       break;
     case 3:
-      play_se(se_wall_crash);
+      play_se(se_wall_crash, self.x);
       place_object(*world.setpieces, 22, self.x, self.y, 0);
       self.state = 0;
       break;

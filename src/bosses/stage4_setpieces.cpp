@@ -288,7 +288,7 @@ void step_ground_blast(PlayWorld&, GameObject& self) {
     case 1:
       start_marker(self);
       draw_from_corner(self, frames::blast_half_w, frames::blast_h);
-      play_se(se_ground_blast);
+      play_se(se_ground_blast, self.x);
       break;
     case 2: {
       if (!setpiece_live(self)) break;

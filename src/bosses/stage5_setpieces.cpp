@@ -189,7 +189,7 @@ void gunboat_breaks_up(GameObject& self) {
     spawn_effect(0, effect_list, self.x, self.y, 20, 3, 0, 8);
   } else if (self.state_timer == 2) {
     spawn_smoke(256, smoke_list, self.x, self.y, 2);
-    play_se(se_big_boom);
+    play_se(se_big_boom, self.x);
     for (const BlastPoint& p : gunboat_spread)
       spawn_effect(10, effect_list, self.x + px(p.dx_px), self.y + px(p.dy_px), 20, 102, 1, 2);
   } else {

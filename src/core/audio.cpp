@@ -1,6 +1,7 @@
 // Sound effects with per-effect cooldowns, and the four music slots.
 #include "core/audio.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/platform.h"
@@ -68,10 +69,14 @@ void load_sound_effects() {
   for (int i = 0; i < 40; ++i) se_cooldown[i] = effect_table[i].cooldown;
 }
 
-void play_se(int index) {
+int se_volume(int index) { return index >= 1 && index <= 39 ? effect_table[index].volume : 0; }
+
+void play_se(int index, int32_t x) {
   if (index < 1 || index > 39) return;
   if (se_timer[index] != 0) return;
-  play_sound(se_handle[index], false);
+  // The playfield's edges are 320 pixels either side of its centre.
+  constexpr int32_t edge = 320 * 1024;
+  play_sound(se_handle[index], false, static_cast<float>(std::clamp(x, -edge, edge)) / edge);
   se_timer[index] = se_cooldown[index];
 }
 

@@ -16,7 +16,12 @@ constexpr int se_cursor = 7;
 constexpr int se_decide = 14;
 
 void load_sound_effects();
-void play_se(int index);
+// The playback volume of effect index (0..10000), 0 for none.
+int se_volume(int index);
+// x: where on the playfield the sound comes from, in the game's units (1024
+// a pixel, 0 the centre); the sound is placed gently towards that side. The
+// craft's own sounds and the interface's leave it at the centre.
+void play_se(int index, int32_t x = 0);
 void tick_se_timers();
 void load_music(int track);
 void switch_music(int slot);

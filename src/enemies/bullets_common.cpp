@@ -16,7 +16,7 @@ bool launching(GameObject& b, int sound) {
   b.scale = b.age = 8;
   if (b.delay < 0) {
     b.state = 2;
-    if (sound != bullet_se::none) play_se(sound);
+    if (sound != bullet_se::none) play_se(sound, b.x);
   }
   return true;
 }

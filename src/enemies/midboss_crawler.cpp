@@ -223,7 +223,7 @@ void break_up(GameObject& e, const CrawlerModel& m) {
   spawn_effect(0, effect_list, e.x, e.y, 20, 3, 0, 8);
   if (e.state_timer == 2) {
     spawn_smoke(256, smoke_list, e.x, e.y, 2);
-    play_se(6);
+    play_se(6, e.x);
     for (const BlastPoint p : {BlastPoint{-60, 0}, BlastPoint{60, -30}, BlastPoint{60, 30}})
       spawn_effect(10, effect_list, e.x + px(p.dx_px), e.y + px(p.dy_px), 20, 102, 1, 2);
     for (const BlastPoint p : {BlastPoint{-60, -20}, BlastPoint{-60, 20}})

@@ -103,7 +103,7 @@ void step_boss_laser(GameObject& b) {
     b.hp = 8;
     set_bar(b, 10000, 4);
     b.frame = 3 + b.counter % 2;
-    play_se(bullet_se::boss_laser);
+    play_se(bullet_se::boss_laser, b.x);
   }
 }
 

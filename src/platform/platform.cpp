@@ -76,6 +76,7 @@ int platform_init(const PlatformOptions& options) {
 void platform_end() {
   finish_player_screenshots();
   last_picture.clear();
+  end_sound_capture();
   delete_all_sounds();
   delete_all_pictures();
   if (backend) backend->shutdown();
@@ -124,11 +125,8 @@ void flip_screen() {
   Backend& b = active();
   if (b.take_screenshot_request()) take_player_screenshot();
   b.present();
-  if (b.headless()) {
-    advance_silently(17);
-  } else {
-    last_picture.assign(framebuffer(), framebuffer() + screen_w * screen_h);
-  }
+  end_sound_frame();
+  if (!b.headless()) last_picture.assign(framebuffer(), framebuffer() + screen_w * screen_h);
   clear_framebuffer();
 }
 

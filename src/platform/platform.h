@@ -191,7 +191,9 @@ void set_sound_load_mode(SoundLoad mode);
 int load_sound(const std::string& path);
 // 0..10000; each unit below 10000 is 1/100 dB of attenuation.
 void set_sound_volume(int handle, int volume);
-void play_sound(int handle, bool loop);
+// pan places the sound from -1 (the left edge of the playfield) to 1 (the
+// right edge), 0 centred; even at an edge the far ear hears it at half level.
+void play_sound(int handle, bool loop, float pan = 0.0f);
 bool sound_playing(int handle);
 void stop_sound(int handle);
 void delete_sound(int handle);
@@ -199,6 +201,14 @@ void delete_all_sounds();
 // The player's volumes, 0..100 % of every sound's own volume: Ogg Vorbis
 // tracks (music) and everything else (effects).
 void set_mixer_volumes(int music_percent, int sound_percent);
+// The sound capture: from now on, every frame end mixes the frame's share of
+// sound (749.7 stereo frames at 44.1 kHz for the 17 ms frame, the fraction
+// carried) and appends it to a 16-bit stereo WAV file, the same on every
+// machine, headless or in a window (where the device plays on by itself).
+// False when the file cannot be written. Ending it completes the file:
+// false when any of it could not be written. platform_end ends it too.
+bool start_sound_capture(const std::string& path);
+bool end_sound_capture();
 // Length in milliseconds (0 for an invalid handle).
 int sound_length_ms(int handle);
 // How many times play_sound has started this handle (for tests and tools).

@@ -1,14 +1,19 @@
 // Sound handles and our mixer.
 //
 // A handle holds one sound (a WAV, or an Ogg Vorbis file decoded at load or
-// kept compressed and decoded while it plays) and three voices, so the same
-// effect can sound up to three times at once; a fourth play restarts the
-// voice that started first. Everything is mixed at 44.1 kHz stereo.
+// kept compressed and decoded while it plays) and three voices on each of
+// the mixer's two outputs, so the same effect can sound up to three times at
+// once; a fourth play restarts the voice that started first. Everything is
+// mixed at 44.1 kHz stereo.
 //
-// The SDL back end runs mix_audio on its audio thread; every call from the
-// game takes the audio lock first. The headless back end never mixes: it
-// moves each voice on by 17 ms per frame, so "is it sounding" answers as it
-// would with a device.
+// The device output is mixed by mix_audio, which the SDL back end runs on
+// its audio thread; every call from the game takes the audio lock first.
+// The frame output moves on by one game frame at every frame end: silently
+// in a headless run, so "is it sounding" answers as it would with a device,
+// and mixed for real while a sound capture is written, so the capture holds
+// exactly what the mixer makes of each frame, on any machine, with or
+// without a window. Only one output answers "is it sounding": the frame
+// output when there is no device or a capture is written, else the device.
 #include <SDL.h>
 #include <vorbis/vorbisfile.h>
 
@@ -18,8 +23,10 @@
 #include <memory>
 #include <vector>
 
+#include "platform/limiter.h"
 #include "platform/mixer.h"
 #include "platform/platform.h"
+#include "platform/sound_capture.h"
 
 namespace {
 
@@ -129,18 +136,43 @@ struct Decoder {
   }
 };
 
+// Starting a track, or cutting anything off, never jumps: the level moves
+// over 5 ms (music starts from silence; a sound cut off fades out).
+constexpr int fade_frames = 220;
+
 struct Voice {
   bool active = false;
   bool loop = false;
   int64_t pos = 0;          // frames played
   uint64_t started = 0;     // play order, to find the oldest voice
   std::unique_ptr<Decoder> decoder;
+  float left = 1.0f, right = 1.0f;  // where it sounds
+  int level = fade_frames;  // of fade_frames: below it, the voice is fading
+  int fade = 0;             // +1 fading in, -1 fading out, 0 steady
+};
+
+// The two outputs: index 0 is stepped by the game's frames, 1 by a device.
+enum Output { frame_output = 0, device_output = 1, outputs = 2 };
+
+// A voice cut off (stopped, restarted, its sound deleted) sounds on for its
+// fade out, holding on to its sound.
+struct Tail {
+  std::shared_ptr<SoundData> data;
+  float gain = 1.0f;
+  Voice voice;
+};
+
+// An output's own state: its fading tails and its limiter.
+struct OutputState {
+  std::vector<Tail> tails;
+  Limiter limiter;
+  std::vector<float> sum;
 };
 
 struct SoundSlot {
   std::shared_ptr<SoundData> data;
   float gain = 1.0f;
-  Voice voices[voices_per_sound];
+  Voice voices[outputs][voices_per_sound];
   int plays = 0;
   uint32_t generation = 0;
   bool live = false;
@@ -148,13 +180,22 @@ struct SoundSlot {
 
 std::vector<SoundSlot> sounds;
 std::vector<int> free_sounds;
+OutputState output_state[outputs];
 SoundLoad load_mode = SoundLoad::Decoded;
 uint64_t play_order = 0;
-double silent_ms_carry = 0.0;
-bool mixing = false;  // a device pulls mix_audio: streamed voices decode as they play
+bool device_mixing = false;  // a device pulls mix_audio
+bool capturing = false;      // the frame output is mixed into a sound capture
+int64_t frame_count = 0;     // frame ends since the start, for samples_in_frame
 // The player's volume options, applied over every handle's own volume.
 float music_scale = 1.0f;
 float effect_scale = 1.0f;
+
+// Whether an output's voices play at all, and whether they make sound
+// (streamed voices then decode as they play).
+bool output_plays(int o) { return o == frame_output ? (!device_mixing || capturing) : device_mixing; }
+bool output_sounds(int o) { return o == frame_output ? capturing : device_mixing; }
+// The output that answers "is it sounding".
+int answering_output() { return output_plays(frame_output) ? frame_output : device_output; }
 
 void no_lock() {}
 void (*lock_audio)() = no_lock;
@@ -247,13 +288,16 @@ std::shared_ptr<SoundData> load_ogg(const std::string& path, bool streamed) {
 }
 
 // Adds 'frames' frames of one voice into acc; ends the voice at the end of a
-// one-shot sound.
-void mix_voice(const SoundData& d, Voice& v, float gain, int32_t* acc, int frames) {
+// one-shot sound, or of its fade out.
+void mix_voice(const SoundData& d, Voice& v, float gain, float* acc, int frames) {
   int done = 0;
   int16_t scratch[2048 * 2];
   bool rewound = false;
   while (done < frames && v.active) {
     int want = frames - done;
+    // Read no further than the fade goes: a fade in then plays on steady,
+    // a fade out ends the voice.
+    if (v.fade != 0) want = std::min(want, v.fade > 0 ? fade_frames - v.level : v.level);
     const int16_t* src;
     int got;
     if (!d.streamed) {
@@ -282,17 +326,95 @@ void mix_voice(const SoundData& d, Voice& v, float gain, int32_t* acc, int frame
       break;
     }
     rewound = false;
-    for (int i = 0; i < got * 2; ++i) acc[done * 2 + i] += static_cast<int32_t>(src[i] * gain);
+    float* to = acc + done * 2;
+    const float left = gain * v.left, right = gain * v.right;
+    if (v.fade == 0) {
+      for (int i = 0; i < got; ++i) {
+        to[2 * i] += src[2 * i] * left;
+        to[2 * i + 1] += src[2 * i + 1] * right;
+      }
+    } else {
+      for (int i = 0; i < got; ++i) {
+        const float ramp = static_cast<float>(v.level) / fade_frames;
+        to[2 * i] += src[2 * i] * left * ramp;
+        to[2 * i + 1] += src[2 * i + 1] * right * ramp;
+        v.level += v.fade;
+      }
+      if (v.level >= fade_frames) {
+        v.level = fade_frames;
+        v.fade = 0;
+      } else if (v.level <= 0) {
+        v.active = false;
+        v.decoder.reset();
+      }
+    }
     done += got;
     v.pos += got;
   }
 }
 
+// The gain a sound plays at: its own volume under the player's option.
+float gain_of(const SoundData& d, float own) { return own * (d.music ? music_scale : effect_scale); }
+
+// Mixes frames stereo frames of one output's voices.
+void mix_output(int o, int16_t* out, int frames) {
+  OutputState& state = output_state[o];
+  state.sum.assign(static_cast<size_t>(frames) * 2, 0.0f);
+  float* sum = state.sum.data();
+  for (SoundSlot& s : sounds) {
+    if (!s.live) continue;
+    const float gain = gain_of(*s.data, s.gain);
+    for (Voice& v : s.voices[o])
+      if (v.active) mix_voice(*s.data, v, gain, sum, frames);
+  }
+  for (Tail& t : state.tails) mix_voice(*t.data, t.voice, gain_of(*t.data, t.gain), sum, frames);
+  std::erase_if(state.tails, [](const Tail& t) { return !t.voice.active; });
+  state.limiter.process(sum, out, frames);
+}
+
+// Moves every sounding voice of an output on by frames, silently.
+void advance_silently(int o, int64_t frames) {
+  for (SoundSlot& s : sounds) {
+    if (!s.live) continue;
+    for (Voice& v : s.voices[o]) {
+      if (!v.active) continue;
+      v.pos += frames;
+      if (v.pos >= s.data->frames) {
+        if (v.loop && s.data->frames > 0)
+          v.pos %= s.data->frames;
+        else
+          v.active = false;
+      }
+    }
+  }
+}
+
+// Cuts a voice off: where its output makes sound, it fades out as a tail.
+void cut_off(SoundSlot& s, int o, Voice& v) {
+  if (!v.active) return;
+  if (output_sounds(o) && v.level > 0) {
+    Tail t{s.data, s.gain, std::move(v)};
+    t.voice.fade = -1;
+    output_state[o].tails.push_back(std::move(t));
+  }
+  v = Voice{};
+}
+
+void silence_voices(SoundSlot& s) {
+  for (int o = 0; o < outputs; ++o)
+    for (Voice& v : s.voices[o]) cut_off(s, o, v);
+}
+
 }  // namespace
+
+int samples_in_frame(int64_t frame) {
+  // 17 ms at 44.1 kHz is 749.7 frames: in tenths, exactly 7497.
+  return static_cast<int>((frame + 1) * 7497 / 10 - frame * 7497 / 10);
+}
 
 void set_mixing(bool on) {
   AudioLock lock;
-  mixing = on;
+  device_mixing = on;
 }
 
 void set_audio_lock(void (*lock)(), void (*unlock)()) {
@@ -306,35 +428,40 @@ void set_mixer_volumes(int music_percent, int sound_percent) {
   effect_scale = std::clamp(sound_percent, 0, 100) / 100.0f;
 }
 
-void mix_audio(int16_t* out, int frames) {
-  static std::vector<int32_t> acc;  // only ever touched by the audio thread
-  acc.assign(static_cast<size_t>(frames) * 2, 0);
-  for (SoundSlot& s : sounds) {
-    if (!s.live) continue;
-    const float gain = s.gain * (s.data->music ? music_scale : effect_scale);
-    for (Voice& v : s.voices)
-      if (v.active) mix_voice(*s.data, v, gain, acc.data(), frames);
+void mix_audio(int16_t* out, int frames) { mix_output(device_output, out, frames); }
+
+void end_sound_frame() {
+  const int frames = samples_in_frame(frame_count++);
+  if (capturing) {
+    static std::vector<int16_t> mixed;
+    mixed.resize(static_cast<size_t>(frames) * 2);
+    {
+      AudioLock lock;
+      mix_output(frame_output, mixed.data(), frames);
+    }
+    write_sound_capture(mixed.data(), frames);
+  } else if (output_plays(frame_output)) {
+    AudioLock lock;
+    advance_silently(frame_output, frames);
   }
-  for (size_t i = 0; i < acc.size(); ++i) out[i] = static_cast<int16_t>(std::clamp(acc[i], -32768, 32767));
 }
 
-void advance_silently(int ms) {
-  silent_ms_carry += ms * (mix_rate / 1000.0);
-  int64_t step = static_cast<int64_t>(silent_ms_carry);
-  silent_ms_carry -= static_cast<double>(step);
-  for (SoundSlot& s : sounds) {
-    if (!s.live) continue;
-    for (Voice& v : s.voices) {
-      if (!v.active) continue;
-      v.pos += step;
-      if (v.pos >= s.data->frames) {
-        if (v.loop && s.data->frames > 0)
-          v.pos %= s.data->frames;
-        else
-          v.active = false;
-      }
-    }
+bool start_sound_capture(const std::string& path) {
+  if (!open_sound_capture(path)) return false;
+  AudioLock lock;
+  capturing = true;
+  // The capture counts its frames from its own start, through a limiter of its own.
+  frame_count = 0;
+  output_state[frame_output] = OutputState{};
+  return true;
+}
+
+bool end_sound_capture() {
+  {
+    AudioLock lock;
+    capturing = false;
   }
+  return close_sound_capture();
 }
 
 void set_sound_load_mode(SoundLoad mode) { load_mode = mode; }
@@ -373,39 +500,55 @@ void set_sound_volume(int handle, int volume) {
   s->gain = volume == 0 ? 0.0f : static_cast<float>(std::pow(10.0, (volume - 10000) / 2000.0));
 }
 
-void play_sound(int handle, bool loop) {
-  // Open a decoder outside the lock: parsing the headers takes a moment.
-  std::unique_ptr<Decoder> decoder;
+void play_sound(int handle, bool loop, float pan) {
+  // Gentle: at either edge of the playfield the far ear still hears half.
+  pan = std::clamp(pan, -1.0f, 1.0f);
+  const float left = pan > 0.0f ? 1.0f - 0.5f * pan : 1.0f;
+  const float right = pan < 0.0f ? 1.0f + 0.5f * pan : 1.0f;
+  // Open the decoders outside the lock: parsing the headers takes a moment.
+  std::unique_ptr<Decoder> decoders[outputs];
   std::shared_ptr<SoundData> data;
+  bool plays[outputs];
   {
     AudioLock lock;
     SoundSlot* s = slot_of(handle);
     if (!s) return;
     data = s->data;
+    for (int o = 0; o < outputs; ++o) plays[o] = output_plays(o);
+    for (int o = 0; o < outputs; ++o)
+      if (plays[o] && output_sounds(o) && data->streamed) decoders[o] = std::make_unique<Decoder>();
   }
-  if (data->streamed && mixing) {
-    decoder = std::make_unique<Decoder>();
-    if (!decoder->start(&data->ogg)) return;
-  }
+  for (auto& decoder : decoders)
+    if (decoder && !decoder->start(&data->ogg)) return;
   AudioLock lock;
   SoundSlot* s = slot_of(handle);
   if (!s || s->data != data) return;
-  Voice* pick = nullptr;
-  for (Voice& v : s->voices)
-    if (!v.active) {
-      pick = &v;
-      break;
+  ++play_order;
+  for (int o = 0; o < outputs; ++o) {
+    if (!plays[o]) continue;
+    Voice* pick = nullptr;
+    for (Voice& v : s->voices[o])
+      if (!v.active) {
+        pick = &v;
+        break;
+      }
+    if (!pick) {
+      pick = &s->voices[o][0];
+      for (Voice& v : s->voices[o])
+        if (v.started < pick->started) pick = &v;
     }
-  if (!pick) {
-    pick = &s->voices[0];
-    for (Voice& v : s->voices)
-      if (v.started < pick->started) pick = &v;
+    cut_off(*s, o, *pick);
+    pick->active = true;
+    pick->loop = loop;
+    pick->pos = 0;
+    pick->started = play_order;
+    pick->decoder = std::move(decoders[o]);
+    pick->left = left;
+    pick->right = right;
+    // Effects are made to start from silence; a track may start anywhere in its wave.
+    pick->level = data->music ? 0 : fade_frames;
+    pick->fade = data->music ? 1 : 0;
   }
-  pick->active = true;
-  pick->loop = loop;
-  pick->pos = 0;
-  pick->started = ++play_order;
-  pick->decoder = std::move(decoder);
   ++s->plays;
 }
 
@@ -413,30 +556,22 @@ bool sound_playing(int handle) {
   AudioLock lock;
   SoundSlot* s = slot_of(handle);
   if (!s) return false;
-  for (const Voice& v : s->voices)
+  for (const Voice& v : s->voices[answering_output()])
     if (v.active) return true;
   return false;
 }
 
 void stop_sound(int handle) {
-  std::unique_ptr<Decoder> gone[voices_per_sound];
   AudioLock lock;
   SoundSlot* s = slot_of(handle);
-  if (!s) return;
-  for (int i = 0; i < voices_per_sound; ++i) {
-    s->voices[i].active = false;
-    gone[i] = std::move(s->voices[i].decoder);
-  }
+  if (s) silence_voices(*s);
 }
 
 void delete_sound(int handle) {
   AudioLock lock;
   SoundSlot* s = slot_of(handle);
   if (!s) return;
-  for (Voice& v : s->voices) {
-    v.active = false;
-    v.decoder.reset();
-  }
+  silence_voices(*s);
   s->data.reset();
   s->live = false;
   free_sounds.push_back(handle & index_mask);
@@ -447,10 +582,7 @@ void delete_all_sounds() {
   for (size_t i = 0; i < sounds.size(); ++i) {
     SoundSlot& s = sounds[i];
     if (!s.live) continue;
-    for (Voice& v : s.voices) {
-      v.active = false;
-      v.decoder.reset();
-    }
+    silence_voices(s);
     s.data.reset();
     s.live = false;
     free_sounds.push_back(static_cast<int>(i));

@@ -182,7 +182,7 @@ void update_effects() {
       if (e->kind >= 0 && e->kind <= 8) {
         e->hit_w[0] = effect_kinds[e->kind].offset_w;
         e->hit_h[0] = effect_kinds[e->kind].offset_h;
-        if (effect_kinds[e->kind].sound) play_se(effect_kinds[e->kind].sound);
+        if (effect_kinds[e->kind].sound) play_se(effect_kinds[e->kind].sound, e->x);
       }
       e->state = 2;
     }

@@ -125,12 +125,12 @@ bool can_be_shot(const GameObject& o) { return o.state == 2 && o.scale > 98 && o
 
 // One hit of slot s on a target: returns true when the target was destroyed.
 bool strike(int s, GameObject& target, bool setpiece) {
-  play_se(1);
   // The impact point: halfway to the target, but never outside the shot's box.
   const int64_t sx = shots.shot_x[s], sy = shots.shot_y[s];
   const int64_t hw = int64_t{shots.shot_half_w[s]} * px, hh = int64_t{shots.shot_half_h[s]} * px;
   const int32_t ix = static_cast<int32_t>(std::clamp((sx + target.x) / 2, sx - hw, sx + hw));
   const int32_t iy = static_cast<int32_t>(std::clamp((sy + target.y) / 2, sy - hh, sy + hh));
+  play_se(1, ix);
   target.hp -= shots.shot_damage[s];
   spawn_hit_sparks(effect_list, ix, iy, shots.shot_kind[s], target.hp);
   bool destroyed = false;
