@@ -269,8 +269,9 @@ bool held_in_background() {
   if (play_kind != PlayKind::Normal && play_kind != PlayKind::StageSelect) return false;
   if (!window_held()) return false;
   restore_last_picture();
-  draw_box(256, 216, 384, 264, make_colour(0, 0, 0));
-  draw_text(260, 228, "PAUSED");
+  // The box leaves the word a margin on either side.
+  draw_box(248, 216, 392, 264, make_colour(0, 0, 0));
+  draw_text(258, 228, "PAUSED");
   return true;
 }
 
