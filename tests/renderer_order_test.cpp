@@ -35,13 +35,17 @@ int32_t unit_y(int sy) { return (sy - 224) * 1024; }
 
 struct Table {
   int32_t* entries;
-  int size;
+  size_t size;
 };
+template <size_t N>
+Table whole(int32_t (&table)[N]) {
+  return {table, N};
+}
 const Table picture_tables[] = {
-    {player_sprites, 64},  {shield_flash, 5},      {shot_sprites, 29 * 16},    {bullet_sprites, 47 * 16},
-    {enemy_sprites, 640},  {boss_sprites, 640},    {blast_sprites, 9 * 16},    {scenery_sprites, 80},
-    {back_strips_far, 19}, {back_strips_near, 39}, {warning_banner, 10},       {hud_sprites, 96},
-    {stage7_player_sprites, 8},
+    whole(player_sprites),  whole(shield_flash),     whole(shot_sprites),   whole(bullet_sprites),
+    whole(enemy_sprites),   whole(boss_sprites),     whole(blast_sprites),  whole(scenery_sprites),
+    whole(back_strips_far), whole(back_strips_near), whole(warning_banner), whole(hud_sprites),
+    whole(stage7_player_sprites),
 };
 
 using Frame = std::vector<uint32_t>;
@@ -59,7 +63,7 @@ class PlayScreen : public ::testing::Test {
     ASSERT_TRUE(stage_start());
     load_stage_pictures(0);
     for (const Table& t : picture_tables)
-      for (int i = 0; i < t.size; ++i) {
+      for (size_t i = 0; i < t.size; ++i) {
         blanked_.push_back({&t.entries[i], t.entries[i]});
         t.entries[i] = 0;
       }
