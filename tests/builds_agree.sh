@@ -12,7 +12,7 @@ set -u
 san="$(readlink -f "$1")"
 rel="$2"
 src="$3"
-frames="${4:-6000}"
+frames="${4:-12000}"
 if [ ! -x "$rel" ]; then
   echo "no optimised build at $rel: nothing to agree with"
   exit 77
