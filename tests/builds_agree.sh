@@ -6,8 +6,9 @@
 # run still ended in AllClear.
 #   builds_agree.sh SANITIZED_KORVANE RELEASE_KORVANE SOURCE_DIR [FRAMES]
 # Exits 77 (skipped) when the optimised build has not been made, or is older
-# than the source, so that the two could not be the same game. scripts/test.sh
-# builds and tests the optimised build first, so there it always runs.
+# than the game's source (src/), so that the two could not be the same game.
+# scripts/test.sh builds and tests the optimised build first, so there it
+# always runs.
 set -u
 san="$(readlink -f "$1")"
 rel="$2"
@@ -18,7 +19,7 @@ if [ ! -x "$rel" ]; then
   exit 77
 fi
 rel="$(readlink -f "$rel")"
-newer="$(find "$src/src" "$src/tools" -newer "$rel" -type f -print -quit)"
+newer="$(find "$src/src" -newer "$rel" -type f -print -quit)"
 if [ -n "$newer" ]; then
   echo "the optimised build at $rel is older than $newer: build it again first"
   exit 77
