@@ -3,6 +3,7 @@
 // it plays), played on a loop to its end and on through the loop's start;
 // then decoded whole at load, the other way the mixer takes Ogg Vorbis.
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "fuzz_support.h"
@@ -16,7 +17,48 @@ constexpr int block_frames = 1024;
 constexpr int64_t longest_played = 20LL * mix_rate;
 constexpr int64_t past_loop = mix_rate / 2;
 
+// The Ogg page checksum: CRC-32, polynomial 0x04C11DB7, no reflection,
+// over the page with its checksum field zeroed.
+uint32_t page_crc(const uint8_t* p, size_t n) {
+  uint32_t crc = 0;
+  for (size_t i = 0; i < n; ++i) {
+    const uint8_t byte = (i >= 22 && i < 26) ? 0 : p[i];
+    crc ^= static_cast<uint32_t>(byte) << 24;
+    for (int b = 0; b < 8; ++b) crc = (crc & 0x80000000u) ? (crc << 1) ^ 0x04C11DB7u : crc << 1;
+  }
+  return crc;
+}
+
+// Makes every whole page's checksum right again, so a mutated file reaches
+// the decoder instead of being dropped page by page by the Ogg layer.
+void fix_page_checksums(uint8_t* data, size_t size) {
+  size_t at = 0;
+  while (at + 27 <= size) {
+    if (std::memcmp(data + at, "OggS", 4) != 0) {
+      ++at;
+      continue;
+    }
+    const int segments = data[at + 26];
+    size_t page = 27 + static_cast<size_t>(segments);
+    if (at + page > size) return;
+    for (int s = 0; s < segments; ++s) page += data[at + 27 + s];
+    if (at + page > size) return;
+    const uint32_t crc = page_crc(data + at, page);
+    for (int i = 0; i < 4; ++i) data[at + 22 + i] = static_cast<uint8_t>(crc >> (8 * i));
+    at += page;
+  }
+}
+
 }  // namespace
+
+extern "C" size_t LLVMFuzzerMutate(uint8_t* data, size_t size, size_t max_size);
+
+// libFuzzer's own mutations, with the pages' checksums mended afterwards.
+extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t max_size, unsigned int) {
+  size = LLVMFuzzerMutate(data, size, max_size);
+  fix_page_checksums(data, size);
+  return size;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz_platform();

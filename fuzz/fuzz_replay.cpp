@@ -9,6 +9,7 @@
 #include "core/game_state.h"
 #include "frontend/replay.h"
 #include "fuzz_support.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -34,7 +35,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // run_direct prints its summary line; the fuzzer's output stays readable.
   static const bool quiet = std::freopen("/dev/null", "w", stdout) != nullptr;
   (void)quiet;
+  // The pictures a replay leads to are not what it reads: drawing is left
+  // out (each frame's drawing calls return at once), which plays it many
+  // times faster.
+  set_drawing_enabled(false);
   run_direct();
+  set_drawing_enabled(true);
   // A playback never stops before its frame limit but for the end of the run.
   if (play_frames != frames_played && run_end == RunEnd::None) {
     std::fprintf(stderr, "a replay stopped after %lld of %lld frames without an end\n",

@@ -40,11 +40,15 @@ for t in "${targets[@]}"; do
   log="$reports/last-run.log"
   dict=()
   [ -f "$here/fuzz/dict/$t.dict" ] && dict=(-dict="$here/fuzz/dict/$t.dict")
+  inputs=("$corpus")
+  for d in "$here/fuzz/seeds/$t" "$build/seeds/$t" "$here/fuzz/regressions/$t"; do
+    [ -d "$d" ] && inputs+=("$d")
+  done
   echo "=== fuzz_$t: $seconds s ==="
   set +e
   "$exe" -max_total_time="$seconds" -max_len="$(max_len "$t")" -timeout=20 -rss_limit_mb=2560 \
     -print_final_stats=1 -artifact_prefix="$reports/" "${dict[@]}" \
-    "$corpus" "$here/fuzz/seeds/$t" "$build/seeds/$t" "$here/fuzz/regressions/$t" >"$log" 2>&1
+    "${inputs[@]}" >"$log" 2>&1
   rc=$?
   set -e
   cov="$(grep -o 'cov: [0-9]*' "$log" | tail -1 | cut -d' ' -f2)"

@@ -86,3 +86,10 @@ wav 1 8000 8 7 '\xff\x7f\x00\x80' > sound/mu_law.wav
 # Music: only cuts of our own tracks are seeds (build-fuzz/seeds/music/),
 # and a file that starts like one and stops.
 printf 'OggS\x00\x02\x00\x00\x00\x00\x00\x00\x00\x00\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x01\x1e\x01vorbis\x00\x00\x00\x00\x02\x44\xac\x00\x00' > music/header_only.ogg
+
+# Two short tracks that are not 44.1 kHz stereo (the mixer converts them),
+# when sox is there to make them.
+if command -v sox >/dev/null; then
+  sox -n -r 8000 -c 1 music/mono_8k.ogg synth 0.5 sine 440
+  sox -n -r 11025 -c 2 music/stereo_11k.ogg synth 0.5 sine 440
+fi
