@@ -121,7 +121,7 @@ TEST_F(Records, AClearSetsTheDigitsOfItsWeaponsAndItsEarnedRecords) {
     loadout[0] = static_cast<int16_t>(c.main_weapon);
     run_score = c.score;
     hit_count = c.hits;
-    record_clear(1);
+    record_clear(1, loadout);
     EXPECT_EQ(clear_flag[1], 1);
     EXPECT_EQ(clear_main[1], c.main_after) << c.main_before;
     EXPECT_EQ(clear_scored[1], c.scored) << c.score;
