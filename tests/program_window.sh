@@ -151,6 +151,37 @@ if start; then
     fi
   fi
 fi ;;
+direct-normal)
+# A --normal run in a window ends as a run from START does: lost with the
+# shot held and never a dodge, it keeps its hi score, shows GAME OVER with
+# the offer to save the replay (answered YES), and then the program ends.
+rm -rf "$root/option" "$root/replay"
+"$exe" --windowed --root "$root" --normal --loadout 213 >"$root/summary" 2>"$root/game_err" &
+pid=$!
+wid=""
+for _ in $(seq 1 200); do wid=$(game_window); [ -n "$wid" ] && break; sleep 0.2; done
+if [ -z "$wid" ]; then
+  echo "no window for the --normal run"; failures=$((failures + 1)); kill $pid 2>/dev/null
+else
+  xdotool keydown --window "$wid" z
+  for _ in $(seq 1 300); do [ -f "$root/option/score1.dat" ] && break; sleep 1; done
+  xdotool keyup --window "$(game_window)" z
+  if [ ! -f "$root/option/score1.dat" ]; then
+    echo "the --normal run kept no hi score within 5 minutes"; failures=$((failures + 1)); kill $pid
+  else
+    sleep 4   # the prompt comes after 160 frames
+    kill -0 $pid 2>/dev/null || { echo "the program ended before the prompt"; failures=$((failures + 1)); }
+    for key in Up z; do press "$key"; done
+    finish "the --normal run ended after its save prompt"
+    kept=$(cat "$root/option/score1.dat")
+    grep -q " end GameOver score $kept " "$root/summary" && echo "hi score $kept kept: ok" \
+      || { echo "hi score '$kept' is not the run's: $(cat "$root/summary")"; failures=$((failures + 1)); }
+    case "$(ls "$root/replay/normal/" 2>/dev/null)" in
+      normal_213_*.rpy) echo "replay saved from the prompt: ok" ;;
+      *) echo "no replay saved from the prompt"; failures=$((failures + 1)) ;;
+    esac
+  fi
+fi ;;
 integer-scale)
 # The title as a headless run draws it (the opening demo skipped by a shot),
 # against the window made 1280 x 960: every pixel a 2 x 2 square of the same
@@ -183,7 +214,7 @@ exit $failures
 INNER
 chmod +x "$root/session.sh"
 failures=0
-for case in title-close title-escape key-config play-close whole-run integer-scale frame-limit; do
+for case in title-close title-escape key-config play-close whole-run direct-normal integer-scale frame-limit; do
   screen="800x600x24"
   [ "$case" = integer-scale ] && screen="1280x960x24"
   xvfb-run -a -e "$root/xvfb.log" -s "-screen 0 $screen" "$root/session.sh" "$exe" "$x_close" "$root" "$case" "$x_pixels"
