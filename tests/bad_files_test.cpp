@@ -59,6 +59,8 @@ std::string folder() {
 
 std::string put(const std::string& name, const Bytes& bytes) {
   const std::string path = folder() + "/" + name;
+  // A FIFO of the same name left by another test would block the write.
+  fs::remove(path);
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
                                               static_cast<std::streamsize>(bytes.size()));
   return path;

@@ -30,8 +30,8 @@ captured_run() {
   esac
   if "$check" "$root/stage$stage.wav"; then echo "ok: stage $stage capture"; else fail "stage $stage capture"; fi
 }
-captured_run 1 6950 2
-captured_run 4 9000 5
+captured_run 1 7300 2
+captured_run 4 9800 5
 
 # The sound leaves the game alone: the same run, captured again, heard
 # without music or without effects, or not captured at all, ends alike; and
