@@ -16,7 +16,10 @@ case "$seconds" in ''|*[!0-9]*) echo "usage: scripts/fuzz.sh [SECONDS] [TARGET..
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=(replay records bindings picture sound music input_script command_line)
 
-"$here/scripts/setup.sh"
+# clang and its fuzzer runtime come with the rest of the build's packages.
+if ! command -v clang++ >/dev/null || ! compgen -G "/usr/lib/llvm-14/lib/clang/*/lib/linux/libclang_rt.fuzzer-*.a" >/dev/null; then
+  "$here/scripts/setup.sh"
+fi
 "$here/scripts/build.sh" fuzz
 build="$here/build-fuzz"
 

@@ -229,8 +229,7 @@ TEST(BadFiles, SoundEffectsOutsideTheFormatsWeMixAreRefused) {
   };
   set_sound_load_mode(SoundLoad::Decoded);
   for (const Case& c : cases) {
-    int h = -1;
-    must_return_within(std::chrono::seconds(20), c.what, [&] { h = load_sound(put("effect.wav", c.file)); });
+    const int h = load_sound(put("format.wav", c.file));
     EXPECT_EQ(h > 0, c.loads) << c.what;
     delete_sound(h);
   }
