@@ -193,11 +193,14 @@ rm -rf "$root/title_shot"; mkdir "$root/title_shot"
 if start --integer-scale; then
   # The whole screen: a window partly off it cannot be read.
   xdotool windowmove "$wid" 0 0 windowsize "$wid" 1280 960
-  # A few tries: the first frames after the resize may not be shown yet.
+  # A few tries: the first frames after the resize may not be shown yet, and
+  # a slow start (the sanitizer build) may have missed the shot that skips
+  # the opening demo, so it is given once more if the title never shows.
   same=""
-  for _ in 1 2 3 4 5; do
+  for try in 1 2 3 4 5 6 7 8 9 10; do
     sleep 1
     if "$x_pixels" "$(game_window)" "$root/title_shot/frame_0000100.png" 2; then same=1; break; fi
+    [ "$try" = 5 ] && press z
   done
   if [ -n "$same" ]; then
     echo "integer scale: ok"
