@@ -59,8 +59,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   clear_framebuffer();
   play_kind = PlayKind::Normal;
   difficulty = in.ConsumeIntegralInRange(0, 3);
-  for (int w = 0; w < 3; ++w) loadout[w] = static_cast<int16_t>(in.ConsumeIntegralInRange(0, 3));
-  record_clear(difficulty);
+  int16_t weapons[3];
+  for (int16_t& w : weapons) w = static_cast<int16_t>(in.ConsumeIntegralInRange(0, 3));
+  record_clear(difficulty, weapons);
   int kinds[4];
   const int fresh = take_new_emblems(kinds);
   if (fresh < 0 || fresh > 4) __builtin_trap();

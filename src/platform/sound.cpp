@@ -77,6 +77,31 @@ bool plausible_wav(const std::vector<uint8_t>& b) {
   return format_ok;
 }
 
+// Whether every page of an Ogg file belongs to one logical stream. Every
+// track of the game is one stream; libvorbisfile, handed pages of several
+// (chained or interleaved), leaks what it allocates while it looks for the
+// boundaries between them, so such a file is refused before it gets there.
+bool one_ogg_stream(const std::vector<uint8_t>& file) {
+  ogg_sync_state sync;
+  ogg_sync_init(&sync);
+  bool one = true, seen = false;
+  int serial = 0;
+  char* buffer = ogg_sync_buffer(&sync, static_cast<long>(file.size()));
+  if (buffer) {
+    std::memcpy(buffer, file.data(), file.size());
+    ogg_sync_wrote(&sync, static_cast<long>(file.size()));
+    ogg_page page;
+    for (int got; one && (got = ogg_sync_pageout(&sync, &page)) != 0;) {
+      if (got < 0) continue;  // bytes skipped to the next page
+      if (seen && ogg_page_serialno(&page) != serial) one = false;
+      serial = ogg_page_serialno(&page);
+      seen = true;
+    }
+  }
+  ogg_sync_clear(&sync);
+  return one && seen;
+}
+
 // Reading an Ogg Vorbis file from memory.
 struct MemoryReader {
   const std::vector<uint8_t>* bytes = nullptr;
@@ -112,6 +137,7 @@ struct Decoder {
   MemoryReader reader;
   OggVorbis_File vf{};
   bool open = false;
+  bool failed = false;  // the decoder refused to go on: never asked again
   int channels = 2;
   int rate = mix_rate;
   SDL_AudioStream* convert = nullptr;  // only when the file is not 44.1 kHz stereo
@@ -124,6 +150,7 @@ struct Decoder {
   bool start(const std::vector<uint8_t>* bytes) {
     reader.bytes = bytes;
     reader.pos = 0;
+    if (!one_ogg_stream(*bytes)) return false;
     if (ov_open_callbacks(&reader, &vf, nullptr, 0, memory_callbacks) != 0) return false;
     open = true;
     if (ov_streams(&vf) != 1) return false;
@@ -146,13 +173,22 @@ struct Decoder {
   // Decodes up to 'bytes' bytes of 16-bit samples; 0 at the end. A damaged
   // stretch of the file (a lost page, a broken packet) is stepped over, so
   // the track plays on after it instead of ending there; a file damaged
-  // past this many reports in a row counts as ended.
+  // past this many reports in a row counts as ended. Any other report means
+  // the decoder could not be made ready (a setup header libvorbis refused
+  // half-way): the track ends there for good, since a decoder asked again
+  // after that runs on the half-made setup and divides by zero inside
+  // libvorbis.
   long decode(char* out, int bytes) {
     constexpr int damage_reports_in_a_row = 64;
+    if (failed) return 0;
     for (int i = 0; i < damage_reports_in_a_row; ++i) {
       int bitstream = 0;
       const long got = ov_read(&vf, out, bytes, SDL_BYTEORDER == SDL_BIG_ENDIAN, 2, 1, &bitstream);
       if (got >= 0) return got;
+      if (got != OV_HOLE) {
+        failed = true;
+        return 0;
+      }
     }
     return 0;
   }
