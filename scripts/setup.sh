@@ -2,6 +2,9 @@
 # Installs the Debian packages KORVANE needs to build, test, run and package
 # (help2man makes the manual page; the validators and lintian check what is installed).
 # Does nothing when everything is already present; uses sudo when not root.
+#   scripts/setup.sh          the desktop game's needs
+#   scripts/setup.sh web      ...and the browser build's (Emscripten, stb_vorbis)
+#   scripts/setup.sh web-test ...and the browser tests' (Chromium, its driver, Selenium)
 set -euo pipefail
 
 packages=(
@@ -12,6 +15,12 @@ packages=(
   xvfb xdotool sox
   help2man desktop-file-utils appstream lintian man-db file dpkg-dev
 )
+case "${1:-}" in
+  web) packages+=(emscripten libstb-dev) ;;
+  web-test) packages+=(emscripten libstb-dev chromium chromium-driver python3-selenium) ;;
+  "") ;;
+  *) echo "setup.sh: unknown set of packages: $1" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

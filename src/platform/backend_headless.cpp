@@ -5,6 +5,9 @@
 #include <cstring>
 
 #include "platform/backend.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web.h"
+#endif
 
 namespace {
 
@@ -28,6 +31,16 @@ class HeadlessBackend final : public Backend {
   uint64_t now_ms() override { return clock_; }
   void wait_until(uint64_t t) override {
     if (t > clock_) clock_ = t;
+#ifdef __EMSCRIPTEN__
+    // In a page the run goes as fast as it can, yet gives the browser a
+    // short turn now and then (its console, storage, the test that watches).
+    const uint64_t now = web_now_ms();
+    if (now - last_turn_ >= 50) {
+      web_keep_files();
+      web_pause(0);
+      last_turn_ = web_now_ms();
+    }
+#endif
   }
   void read_keys(uint8_t out[256]) override { std::memcpy(out, scripted_keys, 256); }
   PadState read_pad() override { return scripted_pad; }
@@ -35,6 +48,9 @@ class HeadlessBackend final : public Backend {
 
  private:
   uint64_t clock_ = 0;
+#ifdef __EMSCRIPTEN__
+  uint64_t last_turn_ = 0;
+#endif
 };
 
 }  // namespace
