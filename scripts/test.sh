@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs the whole test suite twice:
-# an optimised build, and a build with AddressSanitizer and UndefinedBehaviorSanitizer.
+# an optimised build, and a build with AddressSanitizer and UndefinedBehaviorSanitizer;
+# then, once, the browser build (build-web/) in a headless Chromium against
+# the optimised build.
 # Needs no display: the window tests run under Xvfb.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
-"$here/scripts/setup.sh"
+"$here/scripts/setup.sh" web-test
 jobs="$(nproc 2>/dev/null || echo 2)"
 
 for flavour in release sanitize; do
@@ -14,4 +16,8 @@ for flavour in release sanitize; do
   echo "=== $flavour tests ==="
   ctest --test-dir "$dir" --output-on-failure -j "$jobs"
 done
-echo "All tests passed in both builds."
+echo "=== the browser build ==="
+"$here/scripts/web.sh" --build-only
+echo "=== browser tests ==="
+/usr/bin/python3 "$here/tests/web/browser_test.py" "$here/build-web" "$here/build"
+echo "All tests passed in both builds and in the browser."

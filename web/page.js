@@ -289,22 +289,33 @@ var Module = {
         FS.unmount(capital);
         FS.rmdir(capital);
       }
-      // The demonstration replay belongs to this build of the program.
-      FS.writeFile(korvaneRoot + '/option/mihon.rpy', FS.readFile(korvaneRoot + '/ship/mihon.rpy'));
       korvaneFetchNamedFiles();
       korvaneWeb.listReplays();
       removeRunDependency('stored folders');
     });
   }],
   onRuntimeInitialized() {
+    // The demonstration replay belongs to this build of the program (the
+    // data has arrived by now).
+    FS.writeFile(korvaneRoot + '/option/mihon.rpy', FS.readFile(korvaneRoot + '/ship/mihon.rpy'));
     korvaneStatus(korvaneHeadless ? 'Running headless...' : 'Playing');
-  },
-  onExit(status) {
-    korvaneWeb.keepFiles(() => {
+    const words = ['./korvane'].concat(korvaneArguments);
+    const argv = Module._malloc(4 * (words.length + 1));
+    words.forEach((word, i) => { Module.HEAP32[(argv >> 2) + i] = allocateUTF8(word); });
+    Module.HEAP32[(argv >> 2) + words.length] = 0;
+    const ended = (status) => korvaneWeb.keepFiles(() => {
       korvaneWeb.exitStatus = status;
       korvaneStatus('The program ended (' + status + ')');
     });
+    setTimeout(() => {
+      Promise.resolve(ccall('main', 'number', ['number', 'number'], [words.length, argv], { async: true }))
+        .then(ended, (error) => { console.error('korvane: ' + error); ended(-1); });
+    }, 0);
   },
+  // main is started by the page, not by Emscripten, so that its end is
+  // seen: a program that gave the browser turns (Asyncify) returns from
+  // main only through the promise ccall gives.
+  noInitialRun: true,
   setStatus(text) {
     if (text) korvaneStatus(text);
   },

@@ -33,9 +33,9 @@ target_link_options(korvane PRIVATE
   -sASYNCIFY=1 -sASYNCIFY_STACK_SIZE=262144
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728
   -sEXIT_RUNTIME=1 -sFORCE_FILESYSTEM=1 -lidbfs.js -sENVIRONMENT=web
-  "-sEXPORTED_RUNTIME_METHODS=['FS']"
-  --preload-file ${KORVANE_NATIVE_BUILD}/data@/korvane/data
-  --preload-file ${KORVANE_NATIVE_BUILD}/option/mihon.rpy@/korvane/ship/mihon.rpy)
+  "-sEXPORTED_RUNTIME_METHODS=['FS','ccall','allocateUTF8']" "-sEXPORTED_FUNCTIONS=['_main','_malloc']"
+  "SHELL:--preload-file ${KORVANE_NATIVE_BUILD}/data@/korvane/data"
+  "SHELL:--preload-file ${KORVANE_NATIVE_BUILD}/option/mihon.rpy@/korvane/ship/mihon.rpy")
 set_property(TARGET korvane APPEND PROPERTY LINK_DEPENDS ${KORVANE_NATIVE_BUILD}/option/mihon.rpy)
 
 # The page itself.
