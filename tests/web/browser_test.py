@@ -192,12 +192,13 @@ def test_frames(driver, url, root):
     for what, words, frame in cases:
         shots = os.path.join(root, 'shots')
         os.makedirs(shots, exist_ok=True)
-        args = [*words, '--frames', str(frame), '--screenshot-every', str(frame)]
+        # A frame limit one past the picture: the scene counts its frames from 0.
+        args = [*words, '--frames', str(frame + 1), '--screenshot-every', str(frame)]
         desktop(*args, '--screenshot-dir', shots, root=root)
         name = 'frame_%07d.png' % frame
-        status, _, _ = run_page(driver, url, ['--headless', *args, '--screenshot-dir', '/shots'])
+        status, _, _ = run_page(driver, url, ['--headless', *args, '--screenshot-dir', '/tmp'])
         try:
-            page = png_pixels(read_page_file(driver, '/shots/' + name))
+            page = png_pixels(read_page_file(driver, '/tmp/' + name))
             with open(os.path.join(shots, name), 'rb') as f:
                 desk = png_pixels(f.read())
         except Exception as e:  # a missing file is a failed check
