@@ -44,6 +44,7 @@ const korvaneWeb = {
   focused: true,
   fill: false,
   lines: [],
+  frameTimes: [],  // milliseconds each frame of a headless run took
   exitStatus: null,  // set when the program has ended and its files are kept
   audio: null,
   audioNext: 0,

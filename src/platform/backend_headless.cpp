@@ -32,14 +32,17 @@ class HeadlessBackend final : public Backend {
   void wait_until(uint64_t t) override {
     if (t > clock_) clock_ = t;
 #ifdef __EMSCRIPTEN__
-    // In a page the run goes as fast as it can, yet gives the browser a
-    // short turn now and then (its console, storage, the test that watches).
-    const uint64_t now = web_now_ms();
-    if (now - last_turn_ >= 50) {
+    // What the frame cost in the page (for its performance figures), then:
+    // the run goes as fast as it can, yet gives the browser a short turn
+    // now and then (its console, storage, the test that watches).
+    const double now = web_precise_ms();
+    if (frame_start_ > 0.0) web_note_frame_time(now - frame_start_);
+    if (now - last_turn_ >= 50.0) {
       web_keep_files();
       web_pause(0);
-      last_turn_ = web_now_ms();
+      last_turn_ = web_precise_ms();
     }
+    frame_start_ = web_precise_ms();
 #endif
   }
   void read_keys(uint8_t out[256]) override { std::memcpy(out, scripted_keys, 256); }
@@ -49,7 +52,8 @@ class HeadlessBackend final : public Backend {
  private:
   uint64_t clock_ = 0;
 #ifdef __EMSCRIPTEN__
-  uint64_t last_turn_ = 0;
+  double last_turn_ = 0.0;
+  double frame_start_ = 0.0;
 #endif
 };
 

@@ -46,6 +46,7 @@ EM_JS(void, js_set_title, (const char* caption), { Module.web.setCaption(UTF8ToS
 EM_JS(int, js_has_canvas, (), { return Module.web && Module.web.canvas ? 1 : 0; });
 EM_JS(void, js_keep_files, (), { Module.web.keepFiles(); });
 EM_JS(double, js_now, (), { return performance.now(); });
+EM_JS(void, js_note_frame_time, (double ms), { Module.web.frameTimes.push(ms); });
 EM_ASYNC_JS(void, js_pause, (double ms), { await Module.web.pause(ms); });
 // clang-format on
 
@@ -179,5 +180,7 @@ void web_keep_files() {
 }
 void web_pause(double ms) { js_pause(ms); }
 uint64_t web_now_ms() { return static_cast<uint64_t>(js_now()); }
+double web_precise_ms() { return js_now(); }
+void web_note_frame_time(double ms) { js_note_frame_time(ms); }
 
 #endif

@@ -24,3 +24,7 @@ void web_keep_files();
 void web_pause(double ms);
 // A real millisecond clock.
 uint64_t web_now_ms();
+// The clock to a fraction of a millisecond, for timing frames.
+double web_precise_ms();
+// A headless frame's cost in the page, kept by the page (Module.web.frameTimes).
+void web_note_frame_time(double ms);
