@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages KORVANE needs to build, test, run and package
-# (help2man makes the manual page; the validators and lintian check what is installed).
+# (help2man makes the manual page; the validators and lintian check what is
+# installed; clang 14 with its runtime libraries builds the fuzz targets).
 # Does nothing when everything is already present; uses sudo when not root.
 #   scripts/setup.sh          the desktop game's needs
 #   scripts/setup.sh web      ...and the browser build's (Emscripten, stb_vorbis)
@@ -14,6 +15,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool sox
   help2man desktop-file-utils appstream lintian man-db file dpkg-dev
+  clang libclang-rt-14-dev xxd
 )
 case "${1:-}" in
   web) packages+=(emscripten libstb-dev) ;;

@@ -8,7 +8,10 @@
 #include <fstream>
 #include <string>
 
+#include "app/autopilot.h"
+#include "app/driver.h"
 #include "app/main_loop.h"
+#include "app/options.h"
 #include "core/frame.h"
 #include "core/game_state.h"
 #include "core/seams.h"
@@ -134,4 +137,93 @@ TEST_F(AllClear, TheEndingAndTheEmblemsFollowANormalClear) {
   EXPECT_EQ(announcement_frames, 800);
   EXPECT_GE(frames, 161 + 800);
   EXPECT_EQ(stage_frame, 0);
+}
+
+namespace {
+
+// The number a record file holds, or -1 when the run did not write it.
+int64_t record_file(const std::string& root, const std::string& name) {
+  std::ifstream in(root + "/option/" + name);
+  int64_t v = -1;
+  if (!(in >> v)) return -1;
+  return v;
+}
+
+}  // namespace
+
+// A run started from the command line keeps what the same run started from
+// the title keeps (headless, without the screens): a normal run its hi score
+// and clear, a stage-select run its stage reached. A run the player did not
+// fly, a playback, and a run the frame limit stopped keep nothing.
+TEST_F(AllClear, ARunFromTheCommandLineKeepsTheRecordsOfItsKind) {
+  struct Case {
+    const char* what;
+    DirectRun run;
+    int stage;  // the stage whose boss has just fallen
+    bool autopilot, invincible;
+    int64_t frame_limit;  // -1: none; 400 stops the run in the results, after their tally
+    bool hi_score;        // score1.dat holds the run's score
+    int64_t clear, clear_main, clear_sub, clear_charge;  // -1: not written
+    int64_t reached;                                     // start1.dat; -1: not written
+  } cases[] = {
+      {"--normal clears the game", DirectRun::Normal, 7, false, false, -1, true, 1, 10, 100, 1, -1},
+      {"--normal --autopilot", DirectRun::Normal, 7, true, false, -1, false, -1, -1, -1, -1, -1},
+      {"--normal --invincible", DirectRun::Normal, 7, false, true, -1, false, -1, -1, -1, -1, -1},
+      {"--normal stopped by --frames", DirectRun::Normal, 7, false, false, 400, false, -1, -1, -1, -1, -1},
+      // Cleared stage 3, then stopped as the reset key stops a run.
+      {"--normal clears stage 3", DirectRun::Normal, 3, false, false, -1, false, -1, -1, -1, -1, 4},
+      {"--stage 3 clears it", DirectRun::StageSelect, 3, false, false, -1, false, -1, -1, -1, -1, 4},
+      {"--stage 3 --autopilot", DirectRun::StageSelect, 3, true, false, -1, false, -1, -1, -1, -1, -1},
+      {"--stage 3 stopped by --frames", DirectRun::StageSelect, 3, false, false, 400, false, -1, -1, -1, -1, -1},
+      {"--play-replay clears the game", DirectRun::Replay, 7, false, false, -1, false, -1, -1, -1, -1, -1},
+  };
+  const CommandLine saved = command_line;
+  frames_left = -1;  // headless, no screen waits for a key
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(root_ + "/option");
+    hi_score[1] = stage_reached[1] = 0;
+    clear_flag[1] = clear_main[1] = clear_sub[1] = clear_charge[1] = 0;
+    CommandLine line;
+    line.headless = true;
+    line.run = c.run;
+    line.stage = c.stage;
+    line.replay_file = root_ + "/none.rpy";
+    line.loadout[0] = 2;
+    line.loadout[1] = 1;
+    line.loadout[2] = 3;
+    line.autopilot = c.autopilot;
+    line.invincible = c.invincible;
+    line.frames = c.frame_limit;
+    command_line = line;
+    prepare_direct_run(line);
+    current_stage = c.stage;
+    quit_requested = exit_requested = 0;
+    run_start();
+    seams.save_stage_reached = hold_stage_reached;
+    ASSERT_TRUE(stage_start());
+    stage_frame = 170;
+    run_score = 4000000;
+    boss_timer = 1234;
+    boss_phase = 0;
+    ASSERT_TRUE(play_out_the_stage());
+    if (c.frame_limit > 0) {
+      EXPECT_TRUE(run_stopped_by_frame_limit);
+      if (c.run == DirectRun::StageSelect) {
+        EXPECT_EQ(stage_reached[1], 4) << "the results were tallied before the stop";
+      }
+    }
+    const int32_t final_score = run_score;
+    end_direct_run();
+    seams.save_stage_reached = save_stage_reached;
+    set_autopilot(false);
+    invincible_craft = false;
+    EXPECT_EQ(record_file(root_, "score1.dat"), c.hi_score ? final_score : -1);
+    EXPECT_EQ(record_file(root_, "clear1.dat"), c.clear);
+    EXPECT_EQ(record_file(root_, "clearMain1.dat"), c.clear_main);
+    EXPECT_EQ(record_file(root_, "clearSub1.dat"), c.clear_sub);
+    EXPECT_EQ(record_file(root_, "clearCharge1.dat"), c.clear_charge);
+    EXPECT_EQ(record_file(root_, "start1.dat"), c.reached);
+  }
+  command_line = saved;
 }

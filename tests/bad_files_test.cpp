@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -58,6 +59,8 @@ std::string folder() {
 
 std::string put(const std::string& name, const Bytes& bytes) {
   const std::string path = folder() + "/" + name;
+  // A FIFO of the same name left by another test would block the write.
+  fs::remove(path);
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
                                               static_cast<std::streamsize>(bytes.size()));
   return path;
@@ -173,4 +176,61 @@ TEST(BadFiles, ASoundFileBeyondTheSizeCapIsRefused) {
   EXPECT_GT(h, 0) << "the same track at its own size loads";
   delete_sound(h);
   set_sound_load_mode(SoundLoad::Decoded);
+}
+
+namespace {
+
+void put16(Bytes& b, size_t at, uint32_t v) {
+  b[at] = static_cast<uint8_t>(v);
+  b[at + 1] = static_cast<uint8_t>(v >> 8);
+}
+
+// A 16-bit PCM WAV file with `frames` frames of sound whose sound chunk
+// claims `claimed` bytes (its true size when 0).
+Bytes wav(int channels, uint32_t rate, size_t frames, uint32_t claimed = 0) {
+  const size_t sound = frames * channels * 2;
+  Bytes b(44 + sound, 0);
+  std::memcpy(&b[0], "RIFFxxxxWAVEfmt ", 16);
+  put32(b, 4, static_cast<uint32_t>(b.size() - 8));
+  put32(b, 16, 16);
+  put16(b, 20, 1);
+  put16(b, 22, static_cast<uint32_t>(channels));
+  put32(b, 24, rate);
+  put32(b, 28, rate * channels * 2);
+  put16(b, 32, static_cast<uint32_t>(channels * 2));
+  put16(b, 34, 16);
+  std::memcpy(&b[36], "data", 4);
+  put32(b, 40, claimed ? claimed : static_cast<uint32_t>(sound));
+  for (size_t i = 44; i < b.size(); i += 2) b[i + 1] = static_cast<uint8_t>(i % 64);
+  return b;
+}
+
+}  // namespace
+
+// Sound effects are mono or stereo at 8 to 192 kHz, and a chunk never claims
+// more than its file holds: anything else is refused as a missing sound is,
+// before the loader asks for memory for what it claims.
+TEST(BadFiles, SoundEffectsOutsideTheFormatsWeMixAreRefused) {
+  struct Case {
+    const char* what;
+    Bytes file;
+    bool loads;
+  } cases[] = {
+      {"mono at 44.1 kHz", wav(1, 44100, 441), true},
+      {"stereo at 8 kHz, the lowest rate taken", wav(2, 8000, 80), true},
+      {"mono at 192 kHz, the highest rate taken", wav(1, 192000, 1920), true},
+      {"mono at 7999 Hz", wav(1, 7999, 80), false},
+      {"mono at 192001 Hz", wav(1, 192001, 1920), false},
+      {"mono at 1 Hz", wav(1, 1, 4000), false},
+      {"three channels", wav(3, 44100, 441), false},
+      {"no channel", wav(0, 44100, 441), false},
+      {"a sound chunk claiming 2 GB in a 44-byte file", wav(1, 44100, 0, 0x7FFFFFF0u), false},
+      {"a sound chunk claiming one byte more than the file holds", wav(1, 44100, 441, 883), false},
+  };
+  set_sound_load_mode(SoundLoad::Decoded);
+  for (const Case& c : cases) {
+    const int h = load_sound(put("format.wav", c.file));
+    EXPECT_EQ(h > 0, c.loads) << c.what;
+    delete_sound(h);
+  }
 }

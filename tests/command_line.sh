@@ -3,8 +3,9 @@
 # to play, a sound file to write) are refused with exit status 2 and a
 # message, a replay that cannot be recorded ends the
 # program with status 1, a screenshot that cannot be written is reported
-# once, a window that cannot be opened is told of, and a direct normal run
-# records the player's rotation setting.
+# once, a window that cannot be opened is told of, a direct normal run
+# records the player's rotation setting, and a direct run keeps the records
+# the same run from the title keeps, except where the player did not fly it.
 set -u
 exe="$1"
 root="$(mktemp -d)"
@@ -96,4 +97,31 @@ for setting in 1 0; do
   byte=$(od -An -tu1 -j36 -N1 "$root/r.rpy" | tr -d ' ')
   if [ "$byte" != "$setting" ]; then fail "rotation $setting recorded as $byte"; else echo "ok: rotation $setting recorded"; fi
 done
+# Records of runs started from the command line, each in a folder of its
+# own: a normal run the player loses keeps its hi score; the same run stopped
+# by the frame limit, and its replay played back, keep nothing.
+records_of() { (cd "$1/option" 2>/dev/null && ls score*.dat start*.dat clear*.dat 2>/dev/null | tr '\n' ' '); }
+fresh_root() { rm -rf "$root/$1"; mkdir "$root/$1"; ln -s "$(dirname "$exe")/data" "$root/$1/data"; }
+printf '0 Z down\n' > "$root/shot.txt"
+fresh_root lost
+summary=$(timeout 120 "$exe" --headless --root "$root/lost" --normal --input-script "$root/shot.txt" --record "$root/lost.rpy")
+score=$(printf '%s\n' "$summary" | sed -nE 's/.* end GameOver score ([0-9]+) .*/\1/p')
+kept=$(cat "$root/lost/option/score1.dat" 2>/dev/null)
+if [ -z "$score" ] || [ "$kept" != "$score" ] || [ "$(records_of "$root/lost")" != "score1.dat " ]; then
+  fail "a lost --normal run: $summary; hi score file '$kept'; records: $(records_of "$root/lost")"
+else
+  echo "ok: a lost --normal run keeps its hi score $score"
+fi
+fresh_root stopped
+timeout 120 "$exe" --headless --root "$root/stopped" --normal --input-script "$root/shot.txt" --frames 1000 >/dev/null
+[ -z "$(records_of "$root/stopped")" ] && echo "ok: a run stopped by --frames keeps nothing" \
+  || fail "a run stopped by --frames kept $(records_of "$root/stopped")"
+fresh_root playback
+summary=$(timeout 120 "$exe" --headless --root "$root/playback" --play-replay "$root/lost.rpy")
+case "$summary" in
+  *" end GameOver score $score "*)
+    [ -z "$(records_of "$root/playback")" ] && echo "ok: its playback keeps nothing" \
+      || fail "a playback kept $(records_of "$root/playback")" ;;
+  *) fail "the lost run played back as: $summary" ;;
+esac
 exit $failures

@@ -2,6 +2,9 @@
 // lock and time limit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "core/game_state.h"
 #include "core/input.h"
 #include "core/pictures.h"
@@ -137,4 +140,48 @@ TEST_F(Emblems, TheAnnouncementLaysOutOneTwoOrThreeEntries) {
     for (int y : {5, 470}) EXPECT_EQ(shown[y * screen_w + 252] & 0xFFFFFF, 0u) << c.name << " " << y;
     save_png(preview_folder() + "/" + c.name, shown.data());
   }
+}
+
+// Beside the grid the page names what its rows and columns stand for: each
+// row's level on its left, the emblem of each column number on its right.
+// The names do not depend on what has been earned.
+TEST_F(Emblems, ThePageNamesTheLevelOfEachRowAndTheEmblemOfEachColumn) {
+  load_startup_pictures();
+  open_screen_pictures(LoadGroup::Title);
+  // The lit pixels of a box of the page.
+  const auto box = [](int x0, int y0, int x1, int y1) {
+    std::vector<uint32_t> px;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) px.push_back(framebuffer()[y * screen_w + x] & 0xFFFFFF);
+    return px;
+  };
+  const auto lit = [](const std::vector<uint32_t>& px) {
+    return std::count_if(px.begin(), px.end(), [](uint32_t p) { return p != 0; });
+  };
+  std::vector<std::vector<uint32_t>> first_names;
+  for (bool earned : {false, true}) {
+    clear_all_records();
+    if (earned) clear_flag[0] = clear_flag[2] = clear_nodamage[3] = 1;
+    clear_framebuffer();
+    draw_emblem_page();
+    // Rows are 53 px apart from y 89; the grid spans x 220..421.
+    std::vector<std::vector<uint32_t>> names;
+    for (int r = 0; r < 4; ++r) names.push_back(box(140, 89 + 53 * r, 220, 89 + 53 * r + 45));
+    // The right of the grid, in four lines from the height of its first row.
+    for (int k = 0; k < 4; ++k) names.push_back(box(424, 90 + 26 * k, 640, 90 + 26 * k + 22));
+    for (size_t i = 0; i < names.size(); ++i) {
+      EXPECT_GT(lit(names[i]), 50) << "name " << i << " is missing";
+      for (size_t j = 0; j < i; ++j) EXPECT_NE(names[i], names[j]) << "names " << j << " and " << i << " are the same";
+    }
+    if (first_names.empty()) {
+      first_names = names;
+    } else {
+      EXPECT_EQ(names, first_names) << "the names change with the emblems earned";
+    }
+    // Nothing further out: the left edge of the screen stays dark.
+    EXPECT_EQ(lit(box(0, 77, 140, 306)), 0);
+  }
+  save_png(preview_folder() + "/emblem_page.png", framebuffer());
+  close_screen_pictures(LoadGroup::Title);
+  clear_framebuffer();
 }

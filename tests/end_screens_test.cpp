@@ -149,15 +149,51 @@ TEST_F(EndScreen, TheClearRecordsAreWrittenAfterThePromptWhateverTheAnswer) {
   }
 }
 
-TEST_F(EndScreen, AClosedWindowEndsTheScreenWithoutRecords) {
-  play_kind = PlayKind::Normal;
-  run_end = RunEnd::AllClear;
-  run_with_keys({}, [] {
-    request_close();
-    run_end_screen();
-  });
-  EXPECT_EQ(quit_requested, 1);
-  EXPECT_FALSE(fs::exists(root_ + "/option/clear1.dat"));
+// Closing the window on THE END loses nothing: the clear is kept with the
+// weapons the run was flown with, although the closed window clears the
+// weapon choice itself. Only a normal run's clear has records to keep.
+TEST_F(EndScreen, AWindowClosedOnTheEndStillKeepsTheClearWithTheRunsWeapons) {
+  struct Case {
+    RunEnd end;
+    PlayKind kind;
+    int64_t shown;  // frames shown before the window is closed
+    bool written;
+  } cases[] = {
+      {RunEnd::AllClear, PlayKind::Normal, 1, true},
+      {RunEnd::AllClear, PlayKind::Normal, 170, true},  // while the prompt waits
+      {RunEnd::GameOver, PlayKind::Normal, 170, false},
+      {RunEnd::AllClear, PlayKind::Replay, 100, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("closed after frame " + std::to_string(c.shown));
+    fs::remove_all(root_ + "/option");
+    quit_requested = exit_requested = 0;
+    clear_close_request();
+    clear_flag[1] = 0;
+    clear_main[1] = 1000;
+    clear_sub[1] = 0;
+    clear_charge[1] = 0;
+    loadout[0] = 2;
+    loadout[1] = 0;
+    loadout[2] = 3;
+    play_kind = c.kind;
+    run_end = c.end;
+    frames_left = c.shown;  // the frame limit closes the window as a player would
+    EXPECT_EQ(run_with_keys({}, run_end_screen), c.shown);
+    EXPECT_EQ(quit_requested, 1);
+    EXPECT_EQ(fs::exists(root_ + "/option/clear1.dat"), c.written);
+    if (!c.written) continue;
+    const auto record = [&](const char* name) {
+      std::ifstream in(root_ + "/option/" + name);
+      std::string text;
+      in >> text;
+      return text;
+    };
+    EXPECT_EQ(record("clear1.dat"), "1");
+    EXPECT_EQ(record("clearMain1.dat"), "1010");  // weapon 2 added to weapon 0
+    EXPECT_EQ(record("clearSub1.dat"), "1000");
+    EXPECT_EQ(record("clearCharge1.dat"), "1");
+  }
 }
 
 namespace {

@@ -2,6 +2,7 @@
 // track at its cut, and never spins on a track that gives nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -154,5 +155,79 @@ TEST_F(MusicFiles, ATrackThatGivesNothingStopsInsteadOfSpinning) {
     });
     EXPECT_FALSE(sound_playing(h)) << (loop ? "looping" : "once");
     delete_sound(h);
+  }
+}
+
+namespace {
+
+// Sets every page's checksum right (after a header was changed).
+Bytes with_page_checksums(Bytes b) {
+  size_t pos = 0;
+  while (pos + 27 <= b.size()) {
+    const int segments = b[pos + 26];
+    size_t size = 27 + segments;
+    for (int i = 0; i < segments; ++i) size += b[pos + 27 + i];
+    for (int i = 22; i < 26; ++i) b[pos + i] = 0;
+    const uint32_t crc = ogg_crc(b.data() + pos, size);
+    for (int i = 0; i < 4; ++i) b[pos + 22 + i] = static_cast<uint8_t>(crc >> (8 * i));
+    pos += size;
+  }
+  return b;
+}
+
+// The track with its identification header claiming another rate.
+Bytes claiming_rate(Bytes b, uint32_t rate) {
+  static const uint8_t id[7] = {1, 'v', 'o', 'r', 'b', 'i', 's'};
+  const auto at = std::search(b.begin(), b.end(), id, id + 7) - b.begin();
+  for (int i = 0; i < 4; ++i) b[at + 12 + i] = static_cast<uint8_t>(rate >> (8 * i));
+  return with_page_checksums(b);
+}
+
+// The track with its last page's position (its claimed length) set.
+Bytes claiming_length(Bytes b, int64_t frames) {
+  size_t pos = 0, last = 0;
+  while (pos + 27 <= b.size()) {
+    last = pos;
+    size_t size = 27 + b[pos + 26];
+    for (int i = 0; i < b[pos + 26]; ++i) size += b[pos + 27 + i];
+    pos += size;
+  }
+  for (int i = 0; i < 8; ++i) b[last + 6 + i] = static_cast<uint8_t>(static_cast<uint64_t>(frames) >> (8 * i));
+  return with_page_checksums(b);
+}
+
+}  // namespace
+
+// A track is one Ogg Vorbis stream, mono or stereo at 8 to 192 kHz, at most
+// an hour long; anything else is refused as a missing track is, in either
+// load mode, before the mixer converts it (a 1 Hz claim would be converted
+// into gigabytes, a length of ages overflows).
+TEST_F(MusicFiles, TracksOutsideTheFormatsWeMixAreRefused) {
+  Bytes chained = track_;
+  const Bytes second = file_bytes(game_path("data/stage1.ogg"));
+  chained.insert(chained.end(), second.begin(), second.end());
+  struct Case {
+    const char* what;
+    Bytes file;
+    bool loads;
+  } cases[] = {
+      {"the track as it is", track_, true},
+      {"claiming 8 kHz, the lowest rate taken", claiming_rate(track_, 8000), true},
+      {"claiming 192 kHz, the highest rate taken", claiming_rate(track_, 192000), true},
+      {"claiming 7999 Hz", claiming_rate(track_, 7999), false},
+      {"claiming 1 Hz", claiming_rate(track_, 1), false},
+      {"claiming 192001 Hz", claiming_rate(track_, 192001), false},
+      {"claiming an hour at 44.1 kHz", claiming_length(track_, 3600LL * 44100), true},
+      {"claiming an hour and a frame", claiming_length(track_, 3600LL * 44100 + 1), false},
+      {"claiming 2^62 frames", claiming_length(track_, int64_t{1} << 62), false},
+      {"two tracks chained", chained, false},
+  };
+  for (SoundLoad mode : {SoundLoad::Streamed, SoundLoad::Decoded}) {
+    set_sound_load_mode(mode);
+    for (const Case& c : cases) {
+      const int h = load_sound(put("claims.ogg", c.file));
+      EXPECT_EQ(h > 0, c.loads) << c.what << (mode == SoundLoad::Streamed ? ", streamed" : ", decoded");
+      delete_sound(h);
+    }
   }
 }

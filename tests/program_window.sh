@@ -3,9 +3,12 @@
 # program ends with exit code 0 when its window is closed (on the title and
 # during play), on Escape at the title, and at a frame limit. Each case gets
 # an X server of its own, so one case's server going wrong cannot fail the rest.
+# With --integer-scale the window shows the picture enlarged by whole pixels,
+# unblurred.
 set -u
 exe="$1"
 x_close="$2"
+x_pixels="$3"
 if ! command -v xvfb-run >/dev/null || ! command -v xdotool >/dev/null; then
   echo "xvfb-run and xdotool are needed"; exit 1
 fi
@@ -16,7 +19,7 @@ ln -s "$(dirname "$exe")/data" "$root/data"
 cat > "$root/session.sh" <<'INNER'
 #!/usr/bin/env bash
 set -u
-exe="$1"; x_close="$2"; root="$3"; case="$4"
+exe="$1"; x_close="$2"; root="$3"; case="$4"; x_pixels="$5"
 export SDL_AUDIODRIVER=dummy
 # The X and D-Bus libraries a window loads keep a few allocations until the
 # process ends (and some are unloaded before the leak check can name them).
@@ -30,12 +33,12 @@ failures=0
 # up again before it is used rather than kept from the first sighting.
 game_window() { xdotool search --onlyvisible --name '^KORVANE$' 2>/dev/null | tail -1; }
 
-# Starts the game, waits for its window and skips the opening demo; sets
-# pid and wid.
+# Starts the game (with any options given), waits for its window and skips
+# the opening demo; sets pid and wid.
 start() {
   local attempt
   for attempt in 1 2; do
-    "$exe" --windowed --root "$root" 2>"$root/game_err" &
+    "$exe" --windowed --root "$root" "$@" 2>"$root/game_err" &
     pid=$!
     wid=""
     for _ in $(seq 1 200); do
@@ -148,6 +151,64 @@ if start; then
     fi
   fi
 fi ;;
+direct-normal)
+# A --normal run in a window ends as a run from START does: lost with the
+# shot held and never a dodge, it keeps its hi score, shows GAME OVER with
+# the offer to save the replay (answered YES), and then the program ends.
+rm -rf "$root/option" "$root/replay"
+"$exe" --windowed --root "$root" --normal --loadout 213 >"$root/summary" 2>"$root/game_err" &
+pid=$!
+wid=""
+for _ in $(seq 1 200); do wid=$(game_window); [ -n "$wid" ] && break; sleep 0.2; done
+if [ -z "$wid" ]; then
+  echo "no window for the --normal run"; failures=$((failures + 1)); kill $pid 2>/dev/null
+else
+  xdotool keydown --window "$wid" z
+  for _ in $(seq 1 300); do [ -f "$root/option/score1.dat" ] && break; sleep 1; done
+  xdotool keyup --window "$(game_window)" z
+  if [ ! -f "$root/option/score1.dat" ]; then
+    echo "the --normal run kept no hi score within 5 minutes"; failures=$((failures + 1)); kill $pid
+  else
+    sleep 4   # the prompt comes after 160 frames
+    kill -0 $pid 2>/dev/null || { echo "the program ended before the prompt"; failures=$((failures + 1)); }
+    for key in Up z; do press "$key"; done
+    finish "the --normal run ended after its save prompt"
+    kept=$(cat "$root/option/score1.dat")
+    grep -q " end GameOver score $kept " "$root/summary" && echo "hi score $kept kept: ok" \
+      || { echo "hi score '$kept' is not the run's: $(cat "$root/summary")"; failures=$((failures + 1)); }
+    case "$(ls "$root/replay/normal/" 2>/dev/null)" in
+      normal_213_*.rpy) echo "replay saved from the prompt: ok" ;;
+      *) echo "no replay saved from the prompt"; failures=$((failures + 1)) ;;
+    esac
+  fi
+fi ;;
+integer-scale)
+# The title as a headless run draws it (the opening demo skipped by a shot),
+# against the window made 1280 x 960: every pixel a 2 x 2 square of the same
+# colour, none smoothed into its neighbours.
+printf '40 Z down\n43 Z up\n' > "$root/skip.txt"
+rm -rf "$root/title_shot"; mkdir "$root/title_shot"
+"$exe" --headless --root "$root" --input-script "$root/skip.txt" --frames 100 --screenshot-every 100 \
+  --screenshot-dir "$root/title_shot" >/dev/null
+if start --integer-scale; then
+  # The whole screen: a window partly off it cannot be read.
+  xdotool windowmove "$wid" 0 0 windowsize "$wid" 1280 960
+  # A few tries: the first frames after the resize may not be shown yet, and
+  # a slow start (the sanitizer build) may have missed the shot that skips
+  # the opening demo, so it is given once more if the title never shows.
+  same=""
+  for try in 1 2 3 4 5 6 7 8 9 10; do
+    sleep 1
+    if "$x_pixels" "$(game_window)" "$root/title_shot/frame_0000100.png" 2; then same=1; break; fi
+    [ "$try" = 5 ] && press z
+  done
+  if [ -n "$same" ]; then
+    echo "integer scale: ok"
+  else
+    echo "integer scale: the window is not the picture in whole pixels"; failures=$((failures + 1))
+  fi
+  press Escape; finish "Escape after the integer scale"
+fi ;;
 frame-limit)
 "$exe" --windowed --root "$root" --frames 60; code=$?
 [ $code -eq 0 ] && echo "frame limit: ok" || { echo "frame limit: exit code $code"; failures=$((failures + 1)); } ;;
@@ -156,8 +217,10 @@ exit $failures
 INNER
 chmod +x "$root/session.sh"
 failures=0
-for case in title-close title-escape key-config play-close whole-run frame-limit; do
-  xvfb-run -a -e "$root/xvfb.log" -s "-screen 0 800x600x24" "$root/session.sh" "$exe" "$x_close" "$root" "$case"
+for case in title-close title-escape key-config play-close whole-run direct-normal integer-scale frame-limit; do
+  screen="800x600x24"
+  [ "$case" = integer-scale ] && screen="1280x960x24"
+  xvfb-run -a -e "$root/xvfb.log" -s "-screen 0 $screen" "$root/session.sh" "$exe" "$x_close" "$root" "$case" "$x_pixels"
   code=$?
   if [ $code -ne 0 ]; then
     echo "case $case failed ($code); its X server said:"; grep -v '^$' "$root/xvfb.log" | tail -20

@@ -121,7 +121,7 @@ TEST_F(Records, AClearSetsTheDigitsOfItsWeaponsAndItsEarnedRecords) {
     loadout[0] = static_cast<int16_t>(c.main_weapon);
     run_score = c.score;
     hit_count = c.hits;
-    record_clear(1);
+    record_clear(1, loadout);
     EXPECT_EQ(clear_flag[1], 1);
     EXPECT_EQ(clear_main[1], c.main_after) << c.main_before;
     EXPECT_EQ(clear_scored[1], c.scored) << c.score;
@@ -139,6 +139,9 @@ TEST_F(Records, TheStageRecordOfATimeOverRisesOnTheFirstResultsFrame) {
   } cases[] = {
       {0, PlayKind::Normal, 3, 4},     {1200, PlayKind::Normal, 3, 4}, {0, PlayKind::StageSelect, 5, 6},
       {0, PlayKind::Replay, 3, 0},     {0, PlayKind::Normal, 7, 0},
+      // Every kind of run with its boss beaten in time.
+      {1200, PlayKind::StageSelect, 3, 4}, {1200, PlayKind::Replay, 3, 0}, {1200, PlayKind::Sample, 3, 0},
+      {0, PlayKind::Sample, 3, 0},
   };
   for (const Case& c : cases) {
     stage_reached[1] = 0;

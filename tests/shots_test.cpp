@@ -172,7 +172,7 @@ TEST_F(Shots, ChargeBeamFliesOnOnlyWhileItDestroysEverything) {
       {"destroyed and survivor", {50, 1000}, false},
       {"exactly down to 0 survives", {100}, false},
   };
-  const int32_t damage = shot_kind_data[9].damage;
+  const int32_t damage = 100;  // the charge-0 beam, per target per hit
   for (const Case& c : cases) {
     SetUp();
     loadout[2] = 0;
@@ -221,14 +221,14 @@ TEST_F(Shots, ChargeBeamWidensOnceOnly) {
 TEST_F(Shots, LaserSegmentCarriesOnOnlyThroughWhatItDestroys) {
   struct Case {
     const char* what;
-    int32_t kind, setpiece_hp, enemy_hp;
+    int32_t kind, damage, setpiece_hp, enemy_hp;
     int32_t state_after;
     bool enemy_struck;
   } cases[] = {
-      {"segment destroys both", 20, 10, 10, 2, true},
-      {"segment destroys the set piece, the enemy survives", 21, 10, 1000, 5, true},
-      {"segment's set piece survives", 22, 1000, 10, 5, false},
-      {"plain shot destroys the set piece and stops", 1, 10, 10, 5, false},
+      {"segment destroys both", 20, 45, 10, 10, 2, true},
+      {"segment destroys the set piece, the enemy survives", 21, 49, 10, 1000, 5, true},
+      {"segment's set piece survives", 22, 53, 1000, 10, 5, false},
+      {"plain shot destroys the set piece and stops", 1, 41, 10, 10, 5, false},
   };
   for (const Case& c : cases) {
     SetUp();
@@ -236,9 +236,8 @@ TEST_F(Shots, LaserSegmentCarriesOnOnlyThroughWhatItDestroys) {
     GameObject* sp = add_target(setpiece_list, shots.shot_x[0], shots.shot_y[0], c.setpiece_hp);
     GameObject* en = add_target(enemy_list, shots.shot_x[0], shots.shot_y[0], c.enemy_hp);
     update_shots();
-    const int32_t damage = shot_kind_data[c.kind].damage;
-    EXPECT_EQ(sp->hp, c.setpiece_hp - damage) << c.what;
-    EXPECT_EQ(en->hp, c.enemy_struck ? c.enemy_hp - damage : c.enemy_hp) << c.what;
+    EXPECT_EQ(sp->hp, c.setpiece_hp - c.damage) << c.what;
+    EXPECT_EQ(en->hp, c.enemy_struck ? c.enemy_hp - c.damage : c.enemy_hp) << c.what;
     EXPECT_EQ(shots.shot_state[0], c.state_after) << c.what;
   }
 }
@@ -443,7 +442,7 @@ TEST_F(Shots, BombBurstStrikesOnEvenFramesUntilItFades) {
     update_shots();
     ++frames;
     if (t->hp != hp) {
-      EXPECT_EQ(hp - t->hp, shot_kind_data[8].damage);
+      EXPECT_EQ(hp - t->hp, 50);  // the bomb burst, per even frame
       EXPECT_EQ(shots.shot_counter[s] % 2, 0);
       ++hits;
       hp = t->hp;
@@ -477,4 +476,67 @@ TEST_F(Shots, StageFourShotsSplashOnceIntoTheWater) {
     }
   }
   current_stage = 1;
+}
+
+// What one hit of each main weapon takes off a target, by power band (the
+// bands change at power 45, 75 and 105): the craft fires one volley at a
+// target standing in the path of its middle shot, and the first hit is
+// weighed. Main weapon 3's fan spreads wide enough that only its middle
+// shot reaches a small target; main weapon 2's scatter stays within a
+// larger one.
+TEST_F(Shots, EachMainWeaponHitsAsHardAsItsPowerBandGives) {
+  struct Case {
+    int16_t main_weapon, power;
+    int32_t damage;
+  } cases[] = {
+      {0, 15, 41},  {0, 44, 41},  {0, 45, 44},  {0, 74, 44},  {0, 75, 47},  {0, 104, 47}, {0, 105, 50}, {0, 150, 50},
+      {1, 15, 45},  {1, 44, 45},  {1, 45, 49},  {1, 74, 49},  {1, 75, 53},  {1, 104, 53}, {1, 105, 57}, {1, 150, 57},
+      {2, 15, 24},  {2, 44, 24},  {2, 45, 27},  {2, 74, 27},  {2, 75, 30},  {2, 104, 30}, {2, 105, 33}, {2, 150, 33},
+      {3, 15, 10},  {3, 44, 10},  {3, 45, 12},  {3, 74, 12},  {3, 75, 14},  {3, 104, 14}, {3, 105, 16}, {3, 150, 16},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "main weapon " << c.main_weapon << ", power " << c.power);
+    SetUp();
+    loadout[0] = c.main_weapon;
+    power = c.power;
+    subweapon_cooldown = 1000;  // the sub weapon stays quiet
+    // Facing right, the muzzles sit about 40 px ahead of the craft and a
+    // couple of pixels above it.
+    const int32_t radius = c.main_weapon == 3 ? 10 : 24;
+    GameObject* target = add_target(enemy_list, player.x + 150 * px, player.y - 2 * px, 1000000, radius);
+    fire_main_and_sub(0);
+    int32_t first_hit = 0;
+    for (int frame = 0; frame < 60 && first_hit == 0; ++frame) {
+      if (main_cooldown > 0) --main_cooldown;
+      advance_laser_burst();
+      update_shots();
+      first_hit = 1000000 - target->hp;
+    }
+    EXPECT_EQ(first_hit, c.damage);
+  }
+}
+
+// The other weapons' shots that strike on contact, each launched straight
+// at a target that stands where it starts.
+TEST_F(Shots, SubAndChargeShotsHitAsHardAsTheirKindGives) {
+  struct Case {
+    const char* what;
+    int32_t kind;
+    int slot;
+    int32_t damage;
+  } cases[] = {
+      {"missile", 6, 56, 48},
+      {"homing shot", 10, 56, 30},
+      {"shell fragment", 26, 57, 42},
+      {"charge-1 lance", 5, 72, 218},
+      {"charge-0 beam", 9, 72, 100},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    ASSERT_EQ(spawn_main_shot(0, c.slot, c.kind, player.x + 100 * px, player.y), 1) << c.what;
+    update_shots();  // launch
+    GameObject* target = add_target(enemy_list, shots.shot_x[c.slot], shots.shot_y[c.slot], 1000000, 20);
+    update_shots();
+    EXPECT_EQ(1000000 - target->hp, c.damage) << c.what;
+  }
 }

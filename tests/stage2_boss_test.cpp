@@ -134,6 +134,32 @@ TEST_F(Stage2Walker, ShellHoldsAtAThirdAndBreaksBelowIt) {
   }
 }
 
+// The conductor gun's cycle runs by time once mode 1's three volleys are
+// done: mode 2 for 400 frames, then mode 3 until 720 frames have passed
+// since mode 2 began (no volley runs then), then mode 1 again.
+TEST_F(Stage2Walker, ModesTwoAndThreeLastTheirFrames) {
+  int frames = 0;
+  while (walker_mode(*body) != 2 && frames < 3000) {
+    frame();
+    ++frames;
+  }
+  ASSERT_EQ(walker_mode(*body), 2) << "mode 1 never ended";
+  int in_mode_2 = 0;
+  while (walker_mode(*body) == 2 && in_mode_2 < 2000) {
+    frame();
+    ++in_mode_2;
+  }
+  EXPECT_EQ(walker_mode(*body), 3);
+  EXPECT_EQ(in_mode_2, 401) << "mode 3 comes once 400 frames have passed";
+  int in_mode_3 = 0;
+  while (walker_mode(*body) == 3 && in_mode_3 < 2000) {
+    frame();
+    ++in_mode_3;
+  }
+  EXPECT_EQ(walker_mode(*body), 1);
+  EXPECT_EQ(in_mode_2 + in_mode_3, 721) << "mode 1 comes back once 720 frames have passed since mode 2 began";
+}
+
 TEST_F(Stage2Walker, CoreAndArmCannotBeHitUntilTheOpeningEnds) {
   core->hp = 7000;
   int frames = 0;

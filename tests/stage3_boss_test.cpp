@@ -219,6 +219,38 @@ TEST_F(MainTurret, WithTheLauncherTheTurretAlternatesAFiringAndASilentBurst) {
   expect_bursts(bursts(*body, *turret, 9, true), {1, 2, 3, 4, 5, 4, 5, 4, 5});
 }
 
+// The turret's bursts keep time by its own counter: each begins where the
+// counter stands at 100 past a multiple of 600 and fires for 300 of its 320
+// frames; between bursts the turret is quiet.
+TEST_F(MainTurret, BurstsBeginAt100PastEvery600Frames) {
+  GameObject* body = land_ship();
+  run(1, false);
+  empty_list(enemy_list);  // no launch bay under the hull
+  GameObject* turret = part_of_kind(3);
+  ASSERT_NE(turret, nullptr);
+  int32_t first[3] = {-1, -1, -1}, last[3] = {-1, -1, -1};
+  while (turret->counter < 1800) {
+    run(1, false);
+    const int fired = bullets_of(31) + bullets_of(32);
+    empty_list(enemy_bullet_list);
+    for (GameObject* o = setpiece_list.head; o; o = o->next)
+      if (o->kind == 25) o->state = 0;
+    if (fired == 0) continue;
+    const int32_t c = turret->counter;
+    const int burst = c / 600;
+    EXPECT_GE(c % 600, 100) << "a shot at counter " << c << ", before its burst";
+    EXPECT_LT(c % 600, 420) << "a shot at counter " << c << ", after its burst";
+    if (first[burst] < 0) first[burst] = c;
+    last[burst] = c;
+  }
+  // The first burst may begin with its turret still beyond the right edge,
+  // where no shot leaves; the second and third are seen from their start.
+  EXPECT_EQ(first[1], 700);
+  EXPECT_EQ(first[2], 1300);
+  for (int b = 0; b < 3; ++b) EXPECT_GE(last[b], 600 * b + 380) << "burst " << b << " fires to its end";
+  EXPECT_EQ(body->work_i[land_ship_burst_word], 3);
+}
+
 // Should the count be wound back while the fifth burst runs, the burst stays
 // silent: the turret keeps the number it began the burst with.
 TEST_F(MainTurret, ACountWoundBackDuringTheFifthBurstDoesNotWakeIt) {

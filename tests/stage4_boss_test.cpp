@@ -285,6 +285,27 @@ TEST_F(Stage4Boss, TheCoreRaisesThePhaseByItsHitPoints) {
   }
 }
 
+// Untouched, the core holds out 1600 frames in phase 1; as its counter
+// passes 1600 the phase turns to 2 and the rear gun (kind 7) starts to come
+// forward. (Whether the frame is counted before or after the core's work,
+// phase 1 holds through the frame that counts 1600 and phase 2 has come by
+// the frame that counts 1602.)
+TEST_F(Stage4Boss, TheCoreRaisesThePhaseOnceItHasHeldOut1600Frames) {
+  const Robot r = fresh_robot_in_phase_one();
+  GameObject* rear_gun = part_of_kind(7);
+  ASSERT_NE(rear_gun, nullptr);
+  while (r.core->counter < 1600) run(1);
+  ASSERT_EQ(r.core->counter, 1600);
+  ASSERT_EQ(r.core->hp, 24000) << "nothing has struck it";
+  EXPECT_EQ(phase(*r.body), 1);
+  EXPECT_EQ(rear_gun->scale, 50) << "the rear gun still rests out of reach";
+  run(2);
+  EXPECT_EQ(r.core->counter, 1602);
+  EXPECT_EQ(phase(*r.body), 2);
+  run(10);
+  EXPECT_GT(rear_gun->scale, 50) << "the rear gun comes forward with phase 2";
+}
+
 TEST_F(Stage4Boss, TheRobotWalksUntilItTakesOffAndThenFlies) {
   GameObject* body = robot();
   GameObject* arm = part_of_kind(5);

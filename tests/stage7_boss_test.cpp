@@ -287,6 +287,52 @@ TEST_F(Stage7Boss, WhileTheCoreBeamBurnsTheMachineStopsAndHoldsItsAssaultButTheT
   EXPECT_EQ(body->work_i[last_boss_hold_word], 0) << "the machine moves again after the beam";
 }
 
+// The machine's assault windows keep time by the core's counter: the body's
+// rage word is 1 from 600 past each multiple of 1200 (from 400 once the
+// beam cannon is gone) and 0 before; the core's beam starts at 160 past a
+// multiple of 300 and holds the machine for 280 frames.
+TEST_F(Stage7Boss, TheAssaultWindowsAndTheBeamKeepTimeByTheCore) {
+  GameObject* body = settled_machine();
+  GameObject* core = part_of_kind(2);
+  ASSERT_NE(core, nullptr);
+  for (int f = 0; f < 600 && core->work_i[0] != 0; ++f) run(1);
+  ASSERT_EQ(core->work_i[0], 0) << "a beam still burns";
+  // The value the core's counter has while it does its work; it counts the
+  // frame up afterwards.
+  const auto rage_at = [&](int32_t counter) {
+    core->counter = counter;
+    run(1);
+    EXPECT_EQ(core->counter, counter + 1);
+    return body->work_i[last_boss_rage_word];
+  };
+  struct Case {
+    int32_t counter;
+    int32_t rage;
+  } with_cannon[] = {{399, 0}, {400, 0}, {599, 0}, {600, 1}, {1199, 1}, {1200, 0}, {1799, 0}, {1800, 1}};
+  for (const Case& c : with_cannon) EXPECT_EQ(rage_at(c.counter), c.rage) << "counter " << c.counter;
+  GameObject* cannon = part_of_kind(5);
+  ASSERT_NE(cannon, nullptr);
+  shoot_down(*cannon);
+  for (int f = 0; f < 10; ++f) run(1);
+  ASSERT_LE(part_alive(*body, last_boss_beam_cannon_slot), 0) << "the beam cannon is gone";
+  const Case without_cannon[] = {{399, 0}, {400, 1}, {1199, 1}, {1200, 0}, {1599, 0}, {1600, 1}};
+  for (const Case& c : without_cannon) EXPECT_EQ(rage_at(c.counter), c.rage) << "counter " << c.counter;
+  // The beam: from 160 past a multiple of 300, outside the windows.
+  core->counter = 2400 + 150;
+  int32_t began = -1, frames = 0;  // the beam's frames, the one that ends it included
+  for (int f = 0; f < 400; ++f) {
+    run(1);
+    if (began < 0 && core->work_i[0] > 0) began = core->counter - 1;
+    if (began >= 0) {
+      ++frames;
+      if (body->work_i[last_boss_hold_word] != 1) break;
+    }
+  }
+  EXPECT_EQ(began, 2400 + 160);
+  EXPECT_EQ(frames, 280);
+  EXPECT_EQ(body->work_i[last_boss_hold_word], 0);
+}
+
 // ---------------------------------------------------------------- the rising carriers
 
 struct CarrierCase {

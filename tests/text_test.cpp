@@ -2,7 +2,9 @@
 // small solid glyphs whose colour names their index.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -117,6 +119,67 @@ TEST_F(TextTest, DrawNumberRightAlignsInWidthPlusOneCells) {
     EXPECT_EQ(got, c.cells) << c.value << " width " << c.width;
     EXPECT_EQ(glyph_at(60, 200, c.width + 1), -1) << "nothing right of the field";
     EXPECT_EQ(framebuffer()[212 * screen_w + 59], 0u) << "nothing left of the field";
+  }
+}
+
+// The game's own font, as the build paints it: the replay browser sets its
+// lines 16 px apart, so every glyph, outline included, must keep to the same
+// 16 rows of its cell, or one line covers the foot of the line above
+// (underscores first of all).
+TEST(GameFont, LinesSixteenPixelsApartLeaveEachOtherWhole) {
+  load_startup_pictures();
+  std::string all;
+  for (int c = 33; c < 127; ++c) all += static_cast<char>(c);
+  // Lines as long as the browser's longest names.
+  std::vector<std::string> lines;
+  for (size_t i = 0; i < all.size(); i += 28) lines.push_back(all.substr(i, 28));
+  const auto picture_of = [](const std::vector<std::pair<int, std::string>>& placed) {
+    clear_framebuffer();
+    for (const auto& [y, text] : placed) draw_text(40, y, text.c_str());
+    return std::vector<uint32_t>(framebuffer(), framebuffer() + screen_w * screen_h);
+  };
+  for (const std::string& upper : lines)
+    for (const std::string& lower : lines) {
+      const auto alone_upper = picture_of({{100, upper}});
+      const auto alone_lower = picture_of({{116, lower}});
+      const auto both = picture_of({{100, upper}, {116, lower}});
+      int lit = 0, differ = 0;
+      for (size_t i = 0; i < both.size(); ++i) {
+        const uint32_t either = alone_upper[i] | alone_lower[i];
+        if (alone_upper[i] && alone_lower[i]) ++differ;  // both lines paint this pixel
+        else if (both[i] != either) ++differ;
+        if (both[i]) ++lit;
+      }
+      EXPECT_GT(lit, 0);
+      EXPECT_EQ(differ, 0) << "\"" << upper << "\" over \"" << lower << "\"";
+    }
+}
+
+// The underscore of file names is drawn (glyph 91, and 95 which draw_text
+// shows as 91), at the foot of the letters, where it reads as one.
+TEST(GameFont, TheUnderscoreSitsAtTheFootOfTheLetters) {
+  load_startup_pictures();
+  // The rows a glyph lights in its cell, drawn alone at (0, 0).
+  const auto rows_of = [](int glyph) {
+    clear_framebuffer();
+    draw_picture(0, 0, font_glyphs[glyph]);
+    int top = 24, bottom = -1;
+    for (int y = 0; y < 24; ++y)
+      for (int x = 0; x < 24; ++x)
+        if (framebuffer()[y * screen_w + x]) {
+          top = std::min(top, y);
+          bottom = std::max(bottom, y);
+        }
+    return std::pair<int, int>{top, bottom};
+  };
+  const auto [e_top, e_bottom] = rows_of('E');
+  ASSERT_LE(e_top, e_bottom);
+  for (int glyph : {91, 95}) {
+    const auto [top, bottom] = rows_of(glyph);
+    ASSERT_LE(top, bottom) << glyph << " is blank";
+    EXPECT_GT(top, (e_top + e_bottom) / 2) << glyph << " reaches above the middle of the letters";
+    EXPECT_GE(bottom, e_bottom - 1) << glyph << " does not reach their foot";
+    EXPECT_LE(bottom, e_bottom + 1) << glyph << " hangs below the line";
   }
 }
 

@@ -282,6 +282,32 @@ TEST(Title, AnEmptyReplayBrowserReturnsToTheMainMenu) {
   EXPECT_EQ(play_kind, PlayKind::Normal);
 }
 
+// With no replay to choose, the screen tells the player how to go back, with
+// the shot key as it is bound now, the way the main menu names its keys.
+TEST(Title, AnEmptyReplayBrowserNamesTheKeyBack) {
+  load_startup_pictures();
+  replay_names.clear();
+  const int32_t shot_key = key_bind[bind_shot];
+  struct Case {
+    int32_t key;
+    const char* hint;
+  } cases[] = {{0x2C, "Z BACK   ESCAPE QUIT"}, {0x2D, "X BACK   ESCAPE QUIT"}};
+  for (const Case& c : cases) {
+    key_bind[bind_shot] = c.key;
+    on_screen(title_replays, 0);
+    clear_framebuffer();
+    title_frame(TitleInput{});
+    const std::vector<uint32_t> shown(framebuffer(), framebuffer() + screen_w * screen_h);
+    clear_framebuffer();
+    draw_text(16, 3, "NOTHING");
+    draw_key_hint(c.hint);
+    const std::vector<uint32_t> want(framebuffer(), framebuffer() + screen_w * screen_h);
+    EXPECT_TRUE(shown == want) << c.hint;
+  }
+  key_bind[bind_shot] = shot_key;
+  clear_framebuffer();
+}
+
 TEST(Title, TheResetKeyOnTheWeaponSelectionReturnsToTheMainMenu) {
   // START, NORMAL, then R on the weapon selection; Escape (frame 60) ends the title.
   run_title_on(joined(taps(2, {Z, Z}), {{8, R, true}, {9, R, false}}));

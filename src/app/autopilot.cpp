@@ -22,6 +22,7 @@
 #include "core/game_state.h"
 #include "core/input.h"
 #include "core/stage_state.h"
+#include "frontend/records.h"
 #include "play/game_math.h"
 #include "play/objects.h"
 #include "play/player.h"
@@ -291,7 +292,11 @@ bool pick_item(double* ix, double* iy) {
 
 }  // namespace
 
-void set_autopilot(bool on) { enabled = on; }
+void set_autopilot(bool on) {
+  enabled = on;
+  // The pilot's runs are not the player's: they keep no records.
+  pilot_flying = on;
+}
 bool autopilot_enabled() { return enabled; }
 void reset_autopilot() {
   charge_pressed_last_frame = false;

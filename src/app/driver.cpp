@@ -7,6 +7,7 @@
 #include "app/checksum.h"
 #include "core/game_state.h"
 #include "core/stage_stats.h"
+#include "frontend/records.h"
 #include "frontend/replay.h"
 #include "frontend/title.h"
 #include "platform/platform.h"
@@ -14,6 +15,7 @@
 
 int64_t play_frames = 0;
 int32_t last_stage_reached = 0;
+bool run_stopped_by_frame_limit = false;
 
 namespace {
 
@@ -21,6 +23,7 @@ int64_t frames_shown = 0;
 // Frames in which the world moved on and the craft took its input.
 int64_t stepped_frames = 0;
 bool stage_played[8] = {};
+bool stage_record_held = false;
 
 const char* run_end_name(RunEnd e) {
   switch (e) {
@@ -36,8 +39,19 @@ void reset_run_counters() {
   play_frames = 0;
   stepped_frames = 0;
   last_stage_reached = 0;
+  run_stopped_by_frame_limit = false;
+  stage_record_held = false;
   clear_stage_stats();
   for (bool& played : stage_played) played = false;
+}
+
+void hold_stage_reached(int d) {
+  if (raise_stage_reached(d)) stage_record_held = true;
+}
+
+void write_held_stage_reached() {
+  if (stage_record_held && !run_stopped_by_frame_limit) write_stage_reached(difficulty);
+  stage_record_held = false;
 }
 
 void log_map_row(int32_t code, int32_t x, int32_t y, int32_t param, bool dropped) {
@@ -101,6 +115,7 @@ bool after_play_frame(bool stepped) {
     // The frame limit stops the run as the reset key would.
     stage_over = 1;
     current_stage = 0;
+    run_stopped_by_frame_limit = true;
     return true;
   }
   return false;

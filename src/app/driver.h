@@ -12,6 +12,9 @@ extern int64_t play_frames;
 // The highest stage this run has reached.
 extern int32_t last_stage_reached;
 
+// The frame limit stopped this run: it has no result and keeps nothing.
+extern bool run_stopped_by_frame_limit;
+
 // Sets the run up as the title would have left it (stage, level, kind of
 // run, loadout, stage-selection values, the replay buffer for a replay).
 void prepare_direct_run(const CommandLine& c);
@@ -25,6 +28,12 @@ void before_flip();
 std::string run_summary();
 // Counts play frames, the stages of a new run and their statistics from zero.
 void reset_run_counters();
+// A direct run's stage-clear sequence: the stage reached rises in memory and
+// is written only when the run ends without the frame limit stopping it.
+void hold_stage_reached(int d);
+// The run's end for the records: the stage reached that was held back, unless
+// the frame limit stopped the run.
+void write_held_stage_reached();
 // --log-spawns: one line for a stage-map row just carried out.
 void log_map_row(int32_t code, int32_t x, int32_t y, int32_t param, bool dropped);
 // --stats: one line per stage played in this run.

@@ -269,8 +269,9 @@ bool held_in_background() {
   if (play_kind != PlayKind::Normal && play_kind != PlayKind::StageSelect) return false;
   if (!window_held()) return false;
   restore_last_picture();
-  draw_box(256, 216, 384, 264, make_colour(0, 0, 0));
-  draw_text(260, 228, "PAUSED");
+  // The box leaves the word a margin on either side.
+  draw_box(248, 216, 392, 264, make_colour(0, 0, 0));
+  draw_text(258, 228, "PAUSED");
   return true;
 }
 
@@ -357,19 +358,36 @@ bool run_direct() {
   // The player's aiming sense, as the title would have read it.
   load_rotation();
   prepare_direct_run(command_line);
+  seams.save_stage_reached = hold_stage_reached;
   const int16_t rotation_before = rotation_option;
   play_run();
+  seams.save_stage_reached = save_stage_reached;
   if (play_kind == PlayKind::Replay) rotation_option = rotation_before;
   std::printf("%s\n", run_summary().c_str());
+  std::fflush(stdout);
   print_stage_stats();
   bool recorded = true;
   if (!command_line.record.empty() && !save_replay_to(command_line.record)) {
     std::fprintf(stderr, "korvane: cannot write the replay %s\n", command_line.record.c_str());
     recorded = false;
   }
+  end_direct_run();
+  return recorded;
+}
+
+void end_direct_run() {
+  write_held_stage_reached();
+  if (!command_line.headless && !run_stopped_by_frame_limit) {
+    // In a window the run ends as one started from the title does, with its
+    // screens (which wait for the player's answer); then the program ends.
+    run_end_step();
+    return;
+  }
   empty_stage_lists();
   empty_list(rear_setpiece_list);
-  return recorded;
+  if (run_stopped_by_frame_limit || exit_requested || quit_requested) return;
+  keep_hi_score();
+  keep_clear_records(loadout);
 }
 
 void stage_end() {
@@ -377,19 +395,23 @@ void stage_end() {
   if (clear_timer > 600 && current_stage == 5 && !quit_requested && !exit_requested) mid_game_demo();
 }
 
-bool run_end_step() {
-  empty_stage_lists();
-  empty_list(rear_setpiece_list);
-  if (exit_requested || quit_requested) return false;
-  if (play_kind == PlayKind::Normal && (run_end == RunEnd::GameOver || run_end == RunEnd::AllClear) &&
+void keep_hi_score() {
+  if (players_normal_run() && (run_end == RunEnd::GameOver || run_end == RunEnd::AllClear) &&
       run_score > hi_score[difficulty]) {
     hi_score[difficulty] = run_score;
     save_hi_score(difficulty);
   }
+}
+
+bool run_end_step() {
+  empty_stage_lists();
+  empty_list(rear_setpiece_list);
+  if (exit_requested || quit_requested) return false;
+  keep_hi_score();
   if (run_end == RunEnd::GameOver || run_end == RunEnd::AllClear) {
     run_end_screen();
     if (quit_requested || exit_requested) return false;
-    if (play_kind == PlayKind::Normal) {
+    if (players_normal_run()) {
       announce_emblems();
       if (quit_requested || exit_requested) return false;
     }

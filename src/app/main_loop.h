@@ -25,6 +25,11 @@ void frame_loop();
 void stage_end();
 // Returns false when the program must shut down.
 bool run_end_step();
+// The hi score of a normal run the player lost or cleared, kept when beaten.
+void keep_hi_score();
+// A direct run's end: the records it keeps (none when the frame limit stopped
+// it); in a window also the end screens, headless none.
+void end_direct_run();
 // One pass of the frame loop; false when the loop must stop.
 bool frame_loop_pass();
 // The parts of a play frame between the player update and the drawing.

@@ -366,7 +366,9 @@ int32_t& pattern_clock(GameObject& t) { return t.work_i[3]; }
 int32_t& volleys(GameObject& t) { return t.work_i[4]; }          // volleys or steps of the pattern so far
 int32_t& aim(GameObject& t) { return t.work_i[5]; }
 int32_t& spread(GameObject& t) { return t.work_i[6]; }
-int32_t& tilt(GameObject& t) { return t.work_i[7]; }             // 1: the next single shot at 513
+// Every work_i word is taken; a turret has no parts of its own, so its first
+// part-alive word is free to hold the tilt.
+int16_t& tilt(GameObject& t) { return t.work_s[0]; }             // 1: the next single shot at 513
 
 void fire21(const GameObject& self, int32_t angle, int32_t speed) {
   fire_bullet({.kind = 21, .angle = wrap_angle(angle), .base = speed, .x = self.x, .y = self.y, .safe = true});

@@ -8,6 +8,7 @@
 #include "core/game_state.h"
 #include "core/input.h"
 #include "core/pictures.h"
+#include "core/text.h"
 #include "frontend/records.h"
 #include "platform/platform.h"
 
@@ -51,6 +52,20 @@ void draw_emblem_texts(int d, int kind, int level_x, int label_y, int text_y) {
 }
 
 int icon(int d, int kind) { return screen_sprites[screen_pic::emblem_icon + 4 * d + kind]; }
+
+// Beside the grid, where the page leaves room: each row's level label on its
+// left, and on its right the emblem each column number stands for.
+void draw_grid_names() {
+  for (int d = 0; d < 4; ++d) draw_picture(146, 99 + 53 * d, screen_sprites[screen_pic::emblem_level + d]);
+  constexpr double legend_scale = 0.75;
+  for (int kind = 0; kind < 4; ++kind) {
+    const int y = 92 + 26 * kind;
+    const char number[2] = {static_cast<char>('1' + kind), 0};
+    draw_small_text(434, y, number, legend_scale);
+    // The kind's title, narrowed to the room left of the screen's edge.
+    draw_picture_rotated(536, y + 9, legend_scale, 0.0, screen_sprites[screen_pic::emblem_title + kind]);
+  }
+}
 
 void draw_announcement(const int* kinds, int n) {
   static const int first_y[4] = {0, 170, 93, 48};
@@ -146,6 +161,7 @@ void draw_emblem_page() {
   static const int icon_x[4] = {239, 283, 328, 373};
   draw_picture(266, 30, screen_sprites[screen_pic::emblem_page_header]);
   draw_picture(220, 77, screen_sprites[screen_pic::emblem_grid]);
+  draw_grid_names();
   for (int r = 0; r < 4; ++r)
     for (int c = 0; c < 4; ++c) {
       draw_picture(233 + 45 * c, 89 + 53 * r, screen_sprites[screen_pic::emblem_empty_cell]);

@@ -10,6 +10,7 @@
 #include "frontend/records.h"
 #include "frontend/replay.h"
 #include "platform/platform.h"
+#include "play/player.h"
 
 int32_t end_screen_frames = 0;
 bool end_screen_saved = false;
@@ -33,7 +34,16 @@ void draw_scores() {
 
 }  // namespace
 
+void keep_clear_records(const int16_t weapons[3]) {
+  if (run_end != RunEnd::AllClear || !players_normal_run()) return;
+  record_clear(difficulty, weapons);
+  save_clear_records(difficulty);
+}
+
 void run_end_screen() {
+  // A window closed on this screen clears the weapon choice; the clear is
+  // still kept with the weapons the run was flown with.
+  const int16_t weapons[3] = {loadout[0], loadout[1], loadout[2]};
   open_screen_pictures(LoadGroup::EndScreen);
   load_music(gameover_track);
   switch_music(0);
@@ -46,7 +56,7 @@ void run_end_screen() {
     ++end_screen_frames;
     if (!end_frame_between_runs()) break;
     if (end_screen_frames < prompt_after_frames) continue;
-    if (play_kind != PlayKind::Normal) {
+    if (!players_normal_run()) {
       if (end_screen_frames >= plain_screen_frames) break;
       continue;
     }
@@ -70,10 +80,7 @@ void run_end_screen() {
     draw_picture(115, 275, screen_sprites[screen_pic::replay_prompt]);
     draw_text(135, choice == choice_save ? 314 : 334, ">");
   }
-  // A closed window writes nothing more; any answer on the prompt keeps the clear.
-  if (run_end == RunEnd::AllClear && play_kind == PlayKind::Normal && !quit_requested) {
-    record_clear(difficulty);
-    save_clear_records(difficulty);
-  }
+  // Whatever ended the screen (either answer, or the window closed), the clear is kept.
+  keep_clear_records(weapons);
   close_screen_pictures(LoadGroup::EndScreen);
 }

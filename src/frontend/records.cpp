@@ -76,7 +76,11 @@ constexpr int key_file_role[7] = {bind_left, bind_right, bind_up, bind_down, bin
 
 }  // namespace
 
-bool records_enabled() { return !invincible_craft; }
+bool pilot_flying = false;
+
+bool records_enabled() { return !invincible_craft && !pilot_flying; }
+
+bool players_normal_run() { return play_kind == PlayKind::Normal && records_enabled(); }
 
 void load_records() {
   for (int d = 0; d < 4; ++d) {
@@ -121,11 +125,17 @@ void save_hi_score(int d) {
   if (records_enabled()) write_value(numbered("option", "score", d), hi_score[d], false);
 }
 
-void save_stage_reached(int d) {
-  if (play_kind == PlayKind::Replay || play_kind == PlayKind::Sample || !records_enabled()) return;
-  if (current_stage >= 7 || stage_reached[d] >= current_stage + 1) return;
+bool raise_stage_reached(int d) {
+  if (play_kind == PlayKind::Replay || play_kind == PlayKind::Sample || !records_enabled()) return false;
+  if (current_stage >= 7 || stage_reached[d] >= current_stage + 1) return false;
   stage_reached[d] = current_stage + 1;
-  write_value(numbered("option", "start", d), stage_reached[d], false);
+  return true;
+}
+
+void write_stage_reached(int d) { write_value(numbered("option", "start", d), stage_reached[d], false); }
+
+void save_stage_reached(int d) {
+  if (raise_stage_reached(d)) write_stage_reached(d);
 }
 
 namespace {
@@ -139,11 +149,11 @@ int16_t with_weapon_digit(int16_t record, int w) {
 
 }  // namespace
 
-void record_clear(int d) {
+void record_clear(int d, const int16_t weapons[3]) {
   clear_flag[d] = 1;
-  clear_main[d] = with_weapon_digit(clear_main[d], loadout[0]);
-  clear_sub[d] = with_weapon_digit(clear_sub[d], loadout[1]);
-  clear_charge[d] = with_weapon_digit(clear_charge[d], loadout[2]);
+  clear_main[d] = with_weapon_digit(clear_main[d], weapons[0]);
+  clear_sub[d] = with_weapon_digit(clear_sub[d], weapons[1]);
+  clear_charge[d] = with_weapon_digit(clear_charge[d], weapons[2]);
   if (run_score >= difficulty_table[d].clear_score) clear_scored[d] = 1;
   if (hit_count <= 5) clear_nodamage[d] = 1;
 }

@@ -113,11 +113,7 @@ void draw_main_menu() {
   draw_picture(140, 5, screen_sprites[screen_pic::title_logo]);
   for (int i = 0; i < 6; ++i) draw_text(203, 207 + 32 * i, main_items[i].text);
   draw_text(180, 207 + 32 * title_cursor, ">");
-  // The hint is centred on the screen, just above the footer.
-  constexpr double hint_scale = 0.6;
-  const std::string hint = key_hint();
-  const int width = static_cast<int>(hint.size() * 20 * hint_scale);
-  draw_small_text((screen_w - width) / 2, 424, hint.c_str(), hint_scale);
+  draw_key_hint(key_hint());
   draw_picture(160, 447, screen_sprites[screen_pic::title_footer]);
 }
 
@@ -271,6 +267,8 @@ void draw_replay_browser() {
   const int count = static_cast<int>(replay_names.size());
   if (count == 0) {
     draw_text(16, 3, "NOTHING");
+    // The only way on is back, with the key of the moment.
+    draw_key_hint(std::string(key_name(key_bind[bind_shot])) + " BACK   ESCAPE QUIT");
     return;
   }
   for (int line = 0; line < browser_lines && visit.replay_top + line < count; ++line)
@@ -299,6 +297,13 @@ void draw_title_screen() {
 }
 
 }  // namespace
+
+void draw_key_hint(const std::string& hint) {
+  // Small, centred on the screen, just above the title's footer.
+  constexpr double hint_scale = 0.6;
+  const int width = static_cast<int>(hint.size() * 20 * hint_scale);
+  draw_small_text((screen_w - width) / 2, 424, hint.c_str(), hint_scale);
+}
 
 int32_t selectable_stages(int d) {
   const int32_t reached = stage_reached[d];

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "frontend/config_screens.h"
 
@@ -22,6 +23,9 @@ bool title_frame(const TitleInput& in);
 // This frame's title input: pad button, new key, InputBits and the edge-tested
 // presses. previous_key is the last frame's scan_key (-1 at entry).
 TitleInput read_title_input(int& previous_key);
+
+// A line naming the keys of a screen, as the main menu names its own.
+void draw_key_hint(const std::string& hint);
 
 // The stage selection offers stages 1..selectable_stages(d).
 int32_t selectable_stages(int d);

@@ -59,7 +59,8 @@ class SdlBackend final : public Backend {
       return -1;
     }
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_JOYSTICK);
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // Whole multiples are shown with whole pixels; any other size is smoothed.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, options.integer_scale ? "nearest" : "linear");
     fullscreen_ = options.fullscreen == 1;
     Uint32 flags = SDL_WINDOW_RESIZABLE | (fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     window_ = SDL_CreateWindow(caption_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, screen_w, screen_h, flags);
@@ -72,6 +73,7 @@ class SdlBackend final : public Backend {
     if (options.integer_scale) SDL_RenderSetIntegerScale(renderer_, SDL_TRUE);
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, screen_w, screen_h);
     if (!texture_) return -1;
+    if (options.integer_scale) SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
     if (fullscreen_) SDL_ShowCursor(SDL_DISABLE);
     open_audio();
     open_first_pad();

@@ -116,6 +116,66 @@ struct Decoder {
 };
 
 #else
+// The sounds we take: mono or stereo, at a rate from 8 kHz to 192 kHz (the
+// game's own are 44.1 kHz), at most an hour long. The mixer converts every
+// sound to 44.1 kHz stereo, so a file claiming 1 Hz, or a length of ages,
+// would ask for memory without end.
+constexpr int max_sound_channels = 2;
+constexpr long lowest_sound_rate = 8000;
+constexpr long highest_sound_rate = 192000;
+constexpr int64_t longest_sound_seconds = 3600;
+
+bool playable_format(long channels, long rate) {
+  return channels >= 1 && channels <= max_sound_channels && rate >= lowest_sound_rate && rate <= highest_sound_rate;
+}
+
+uint32_t le16(const uint8_t* p) { return p[0] | p[1] << 8; }
+uint32_t le32(const uint8_t* p) { return le16(p) | le16(p + 2) << 16; }
+
+// Whether a WAV file is one to hand to SDL's loader: every chunk within the
+// file (a chunk that claims more than the file holds made the loader give
+// out and fill memory for the claim), and a format chunk whose channels and
+// rate we take.
+bool plausible_wav(const std::vector<uint8_t>& b) {
+  if (b.size() < 12 || std::memcmp(b.data(), "RIFF", 4) != 0 || std::memcmp(b.data() + 8, "WAVE", 4) != 0)
+    return false;
+  bool format_ok = false;
+  for (size_t at = 12; at + 8 <= b.size();) {
+    const size_t claimed = le32(&b[at + 4]);
+    const size_t body = at + 8;
+    if (claimed > b.size() - body) return false;
+    if (std::memcmp(&b[at], "fmt ", 4) == 0)
+      format_ok = claimed >= 16 && playable_format(le16(&b[body + 2]), le32(&b[body + 4]));
+    at = body + claimed + (claimed & 1);
+  }
+  return format_ok;
+}
+
+// Whether every page of an Ogg file belongs to one logical stream. Every
+// track of the game is one stream; libvorbisfile, handed pages of several
+// (chained or interleaved), leaks what it allocates while it looks for the
+// boundaries between them, so such a file is refused before it gets there.
+bool one_ogg_stream(const std::vector<uint8_t>& file) {
+  ogg_sync_state sync;
+  ogg_sync_init(&sync);
+  bool one = true, seen = false;
+  int serial = 0;
+  char* buffer = ogg_sync_buffer(&sync, static_cast<long>(file.size()));
+  if (buffer) {
+    std::memcpy(buffer, file.data(), file.size());
+    ogg_sync_wrote(&sync, static_cast<long>(file.size()));
+    ogg_page page;
+    for (int got; one && (got = ogg_sync_pageout(&sync, &page)) != 0;) {
+      if (got < 0) continue;  // bytes skipped to the next page
+      if (seen && ogg_page_serialno(&page) != serial) one = false;
+      serial = ogg_page_serialno(&page);
+      seen = true;
+    }
+  }
+  ogg_sync_clear(&sync);
+  return one && seen;
+}
+
 // Reading an Ogg Vorbis file from memory.
 struct MemoryReader {
   const std::vector<uint8_t>* bytes = nullptr;
@@ -151,18 +211,29 @@ struct Decoder {
   MemoryReader reader;
   OggVorbis_File vf{};
   bool open = false;
+  bool failed = false;  // the decoder refused to go on: never asked again
   int channels = 2;
   int rate = mix_rate;
   SDL_AudioStream* convert = nullptr;  // only when the file is not 44.1 kHz stereo
 
+  // False for a file we do not play: not Ogg Vorbis, more than one stream
+  // chained one after the other (each may bring its own channels and rate,
+  // which one converter cannot follow; every track of the game is one
+  // stream), a channel count or a rate we do not take, or a claimed length
+  // beyond any track.
   bool start(const std::vector<uint8_t>* bytes) {
     reader.bytes = bytes;
     reader.pos = 0;
+    if (!one_ogg_stream(*bytes)) return false;
     if (ov_open_callbacks(&reader, &vf, nullptr, 0, memory_callbacks) != 0) return false;
     open = true;
-    vorbis_info* info = ov_info(&vf, -1);
-    channels = info ? info->channels : 2;
-    rate = info ? static_cast<int>(info->rate) : mix_rate;
+    if (ov_streams(&vf) != 1) return false;
+    vorbis_info* info = ov_info(&vf, 0);
+    if (!info || !playable_format(info->channels, info->rate)) return false;
+    channels = info->channels;
+    rate = static_cast<int>(info->rate);
+    const ogg_int64_t total = ov_pcm_total(&vf, 0);
+    if (total < 0 || total > static_cast<ogg_int64_t>(rate) * longest_sound_seconds) return false;
     if (channels != 2 || rate != mix_rate)
       convert = SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(channels), rate, AUDIO_S16SYS, 2, mix_rate);
     return true;
@@ -176,13 +247,22 @@ struct Decoder {
   // Decodes up to 'bytes' bytes of 16-bit samples; 0 at the end. A damaged
   // stretch of the file (a lost page, a broken packet) is stepped over, so
   // the track plays on after it instead of ending there; a file damaged
-  // past this many reports in a row counts as ended.
+  // past this many reports in a row counts as ended. Any other report means
+  // the decoder could not be made ready (a setup header libvorbis refused
+  // half-way): the track ends there for good, since a decoder asked again
+  // after that runs on the half-made setup and divides by zero inside
+  // libvorbis.
   long decode(char* out, int bytes) {
     constexpr int damage_reports_in_a_row = 64;
+    if (failed) return 0;
     for (int i = 0; i < damage_reports_in_a_row; ++i) {
       int bitstream = 0;
       const long got = ov_read(&vf, out, bytes, SDL_BYTEORDER == SDL_BIG_ENDIAN, 2, 1, &bitstream);
       if (got >= 0) return got;
+      if (got != OV_HOLE) {
+        failed = true;
+        return 0;
+      }
     }
     return 0;
   }
@@ -335,7 +415,7 @@ bool convert_pcm(const SDL_AudioSpec& spec, const Uint8* buf, Uint32 len, std::v
 
 std::shared_ptr<SoundData> load_wav(const std::string& path) {
   std::vector<uint8_t> file;
-  if (!read_sound_file(path, &file)) return nullptr;
+  if (!read_sound_file(path, &file) || !plausible_wav(file)) return nullptr;
   SDL_AudioSpec spec;
   Uint8* buf = nullptr;
   Uint32 len = 0;
@@ -360,7 +440,7 @@ std::shared_ptr<SoundData> load_ogg(const std::string& path, bool streamed) {
 #ifdef __EMSCRIPTEN__
   const int64_t total = probe.total_frames();
 #else
-  const ogg_int64_t total = ov_pcm_total(&probe.vf, -1);
+  const ogg_int64_t total = ov_pcm_total(&probe.vf, 0);
 #endif
   if (total < 0) return nullptr;
   data->frames = total * mix_rate / probe.rate;

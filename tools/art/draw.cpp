@@ -118,6 +118,21 @@ void outlined_text(cairo_t* cr, const char* text, double cx, double cy, double s
   cairo_restore(cr);
 }
 
+double common_text_size(cairo_t* cr, std::initializer_list<const char*> texts, double size, double max_w,
+                        double outline_w) {
+  cairo_save(cr);
+  select_font(cr, size);
+  double fit = size;
+  for (const char* text : texts) {
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, text, &e);
+    // Text scales with its size, so one measure at `size` tells the fit.
+    if (e.width > max_w - outline_w) fit = std::min(fit, size * (max_w - outline_w) / e.width);
+  }
+  cairo_restore(cr);
+  return fit;
+}
+
 void outlined_text_left(cairo_t* cr, const char* text, double x, double y, double size, Rgb fill, double outline_w) {
   cairo_save(cr);
   select_font(cr, size);

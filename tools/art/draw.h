@@ -58,6 +58,10 @@ void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
 // size 0 fits the text into max_w.
 void outlined_text(cairo_t* cr, const char* text, double cx, double cy, double size, Rgb top, Rgb bottom,
                    double max_w = 0, double outline_w = 3.0);
+// The size at which outlined_text paints every one of `texts` unshrunk in
+// max_w (at most `size`): a set of labels shown together in one size.
+double common_text_size(cairo_t* cr, std::initializer_list<const char*> texts, double size, double max_w,
+                        double outline_w = 3.0);
 // Left-aligned variant: baseline-left at (x, y).
 void outlined_text_left(cairo_t* cr, const char* text, double x, double y, double size, Rgb fill,
                         double outline_w = 2.5);

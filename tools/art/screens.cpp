@@ -376,12 +376,20 @@ void paint_emb(cairo_t* cr) {
                                        {"PTS OR MORE", 102, "AT A CLEAR"},
                                        {"CLEAR TAKING AT MOST 5 HITS", 4, ""}};
   static const char* const scores[4] = {"5500000", "7000000", "8500000", "10000000"};
+  // Each set of labels in one size, that of its longest, so that NORMAL
+  // reads as large as EASY (the page lists them together).
+  const double level_size = common_text_size(cr, {level_names[0], level_names[1], level_names[2], level_names[3]}, 16,
+                                             66 - 4, 2.6);
+  const double title_size = common_text_size(cr, {titles[0], titles[1], titles[2], titles[3]}, 17, 177 - 6, 2.8);
+  static const char* const notes[4] = {"ON EASY", "ON NORMAL", "ON HARD", "ON INSANE"};
+  const double note_size = common_text_size(cr, {notes[0], notes[1], notes[2], notes[3]}, 11, 58 - 4, 2);
+  const double score_size = common_text_size(cr, {scores[0], scores[1], scores[2], scores[3]}, 12, 88 - 4, 2.2);
   for (int i = 0; i < 4; ++i) {
-    screen_cell(cr, emblem_level + i, [i](cairo_t* p, double w, double h) {
-      outlined_text(p, level_names[i], w / 2, h / 2, 16, white, level_colours[i], w - 4, 2.6);
+    screen_cell(cr, emblem_level + i, [=](cairo_t* p, double w, double h) {
+      outlined_text(p, level_names[i], w / 2, h / 2, level_size, white, level_colours[i], w - 4, 2.6);
     });
-    screen_cell(cr, emblem_title + i, [i](cairo_t* p, double w, double h) {
-      outlined_text(p, titles[i], w / 2, h / 2, 17, white, amber, w - 6, 2.8);
+    screen_cell(cr, emblem_title + i, [=](cairo_t* p, double w, double h) {
+      outlined_text(p, titles[i], w / 2, h / 2, title_size, white, amber, w - 6, 2.8);
     });
     screen_cell(cr, emblem_text + i, [i](cairo_t* p, double, double) {
       const Description& d = texts[i];
@@ -389,12 +397,11 @@ void paint_emb(cairo_t* cr) {
       if (d.first[0]) outlined_text(p, d.first, (d.first_x + right) / 2, 9, 11.5, white, sky, right - d.first_x, 2.2);
       if (d.second[0]) outlined_text(p, d.second, (62 + right) / 2, 27.5, 11.5, white, sky, right - 62, 2.2);
     });
-    screen_cell(cr, emblem_level_note + i, [i](cairo_t* p, double w, double h) {
-      std::string s = std::string("ON ") + level_names[i];
-      outlined_text(p, s.c_str(), w / 2, h / 2, 11, level_colours[i], shade(level_colours[i], 0.7), w - 4, 2);
+    screen_cell(cr, emblem_level_note + i, [=](cairo_t* p, double w, double h) {
+      outlined_text(p, notes[i], w / 2, h / 2, note_size, level_colours[i], shade(level_colours[i], 0.7), w - 4, 2);
     });
-    screen_cell(cr, emblem_score_note + i, [i](cairo_t* p, double w, double h) {
-      outlined_text(p, scores[i], w / 2, h / 2, 12, hex(0xffe080), amber, w - 4, 2.2);
+    screen_cell(cr, emblem_score_note + i, [=](cairo_t* p, double w, double h) {
+      outlined_text(p, scores[i], w / 2, h / 2, score_size, hex(0xffe080), amber, w - 4, 2.2);
     });
   }
   screen_cell(cr, emblem_header_one, [](cairo_t* p, double w, double h) {
