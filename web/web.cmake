@@ -36,7 +36,9 @@ target_link_options(korvane PRIVATE
   "-sEXPORTED_RUNTIME_METHODS=['FS','ccall','allocateUTF8']" "-sEXPORTED_FUNCTIONS=['_main','_malloc']"
   "SHELL:--preload-file ${KORVANE_NATIVE_BUILD}/data@/korvane/data"
   "SHELL:--preload-file ${KORVANE_NATIVE_BUILD}/option/mihon.rpy@/korvane/ship/mihon.rpy")
-set_property(TARGET korvane APPEND PROPERTY LINK_DEPENDS ${KORVANE_NATIVE_BUILD}/option/mihon.rpy)
+# Packed again whenever the desktop build's tools make the data anew.
+file(GLOB KORVANE_WEB_DATA CONFIGURE_DEPENDS ${KORVANE_NATIVE_BUILD}/data/*)
+set_property(TARGET korvane APPEND PROPERTY LINK_DEPENDS ${KORVANE_NATIVE_BUILD}/option/mihon.rpy ${KORVANE_WEB_DATA})
 
 # The page itself.
 foreach(page_file index.html page.js)
