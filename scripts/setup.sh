@@ -3,6 +3,9 @@
 # (help2man makes the manual page; the validators and lintian check what is
 # installed; clang 14 with its runtime libraries builds the fuzz targets).
 # Does nothing when everything is already present; uses sudo when not root.
+#   scripts/setup.sh          the desktop game's needs
+#   scripts/setup.sh web      ...and the browser build's (Emscripten, stb_vorbis)
+#   scripts/setup.sh web-test ...and the browser tests' (Chromium, its driver, Selenium)
 set -euo pipefail
 
 packages=(
@@ -14,6 +17,12 @@ packages=(
   help2man desktop-file-utils appstream lintian man-db file dpkg-dev
   clang libclang-rt-14-dev xxd
 )
+case "${1:-}" in
+  web) packages+=(emscripten libstb-dev) ;;
+  web-test) packages+=(emscripten libstb-dev chromium chromium-driver python3-selenium) ;;
+  "") ;;
+  *) echo "setup.sh: unknown set of packages: $1" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,4 +1,5 @@
-// Inside the platform layer: what differs between the window and headless runs.
+// Inside the platform layer: what differs between the window, browser and
+// headless runs.
 #pragma once
 
 #include <cstdint>
@@ -32,6 +33,8 @@ class Backend {
 
 std::unique_ptr<Backend> make_sdl_backend();
 std::unique_ptr<Backend> make_headless_backend();
+// The browser: a canvas in the page, its keys and pads, Web Audio.
+std::unique_ptr<Backend> make_web_backend();
 
 // SDL scancode -> DirectInput scan code (0 when the key has none).
 int dik_from_scancode(int scancode);

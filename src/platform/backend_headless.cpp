@@ -5,6 +5,9 @@
 #include <cstring>
 
 #include "platform/backend.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web.h"
+#endif
 
 namespace {
 
@@ -28,6 +31,19 @@ class HeadlessBackend final : public Backend {
   uint64_t now_ms() override { return clock_; }
   void wait_until(uint64_t t) override {
     if (t > clock_) clock_ = t;
+#ifdef __EMSCRIPTEN__
+    // What the frame cost in the page (for its performance figures), then:
+    // the run goes as fast as it can, yet gives the browser a short turn
+    // now and then (its console, storage, the test that watches).
+    const double now = web_precise_ms();
+    if (frame_start_ > 0.0) web_note_frame_time(now - frame_start_);
+    if (now - last_turn_ >= 50.0) {
+      web_keep_files();
+      web_pause(0);
+      last_turn_ = web_precise_ms();
+    }
+    frame_start_ = web_precise_ms();
+#endif
   }
   void read_keys(uint8_t out[256]) override { std::memcpy(out, scripted_keys, 256); }
   PadState read_pad() override { return scripted_pad; }
@@ -35,6 +51,10 @@ class HeadlessBackend final : public Backend {
 
  private:
   uint64_t clock_ = 0;
+#ifdef __EMSCRIPTEN__
+  double last_turn_ = 0.0;
+  double frame_start_ = 0.0;
+#endif
 };
 
 }  // namespace

@@ -359,7 +359,12 @@ struct Command {
 };
 
 std::vector<Command> queue;
+#ifdef __EMSCRIPTEN__
+// A page has one thread unless it is served cross-origin isolated.
+const bool two_threads = false;
+#else
 const bool two_threads = std::thread::hardware_concurrency() >= 2;
+#endif
 
 void run(const Command& c, int y0, int y1) {
   const Brush b{c.mode, c.level, y0, y1};

@@ -12,6 +12,9 @@
 #include <system_error>
 
 #include "platform/platform.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web.h"
+#endif
 
 namespace {
 
@@ -49,7 +52,11 @@ std::vector<std::string> list_files(const std::string& folder, const std::string
 
 bool make_folders(const std::string& folder) {
   std::error_code ec;
+#ifdef __EMSCRIPTEN__
+  if (std::filesystem::create_directories(folder, ec)) web_files_changed();
+#else
   std::filesystem::create_directories(folder, ec);
+#endif
   return std::filesystem::is_directory(folder, ec);
 }
 
@@ -103,6 +110,10 @@ FILE* open_regular_file_for_writing(const std::string& path) {
   }
   FILE* f = ::fdopen(fd, "wb");
   if (!f) ::close(fd);
+#ifdef __EMSCRIPTEN__
+  // Whatever is written before the frame ends is kept with it.
+  if (f) web_files_changed();
+#endif
   return f;
 }
 

@@ -2,7 +2,11 @@
 // them. A handle packs a slot index (low 20 bits) and the slot's generation
 // (the bits above), so a handle kept after its picture was deleted never
 // reaches the picture that reuses its slot.
+#ifdef __EMSCRIPTEN__
+#include "platform/file_formats.h"
+#else
 #include <SDL.h>
+#endif
 
 #include <cstring>
 
@@ -99,6 +103,16 @@ bool plausible_bitmap(const std::vector<uint8_t>& b) {
   return row_bytes * h <= data_bytes;
 }
 
+#ifdef __EMSCRIPTEN__
+std::shared_ptr<Sheet> sheet_from_file(const std::vector<uint8_t>& bytes) {
+  auto sheet = std::make_shared<Sheet>();
+  std::vector<uint32_t> px;
+  if (!decode_bmp(bytes, &sheet->w, &sheet->h, &px)) return nullptr;
+  sheet->px.resize(px.size());
+  for (size_t i = 0; i < px.size(); ++i) sheet->px[i] = px[i] == 0x00FF00FFu ? 0u : (px[i] | solid_alpha);
+  return sheet;
+}
+#else
 std::shared_ptr<Sheet> sheet_from_surface(SDL_Surface* loaded) {
   SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
   if (!s) return nullptr;
@@ -119,6 +133,7 @@ std::shared_ptr<Sheet> sheet_from_surface(SDL_Surface* loaded) {
   SDL_FreeSurface(s);
   return sheet;
 }
+#endif
 
 }  // namespace
 
@@ -142,10 +157,14 @@ int load_picture(const std::string& path) {
   std::vector<uint8_t> bytes;
   bool whole = false;
   if (!read_regular_file(path, max_picture_file_bytes, &bytes, &whole) || !whole || !plausible_bitmap(bytes)) return -1;
+#ifdef __EMSCRIPTEN__
+  std::shared_ptr<Sheet> sheet = sheet_from_file(bytes);
+#else
   SDL_Surface* loaded = SDL_LoadBMP_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
   if (!loaded) return -1;
   std::shared_ptr<Sheet> sheet = sheet_from_surface(loaded);
   SDL_FreeSurface(loaded);
+#endif
   if (!sheet || sheet->w <= 0 || sheet->h <= 0) return -1;
   ++file_loads;
   return add_sheet(std::move(sheet));

@@ -1,5 +1,9 @@
 // Platform set-up and the calls that go to whichever back end runs.
+#ifdef __EMSCRIPTEN__
+#include "platform/web.h"
+#else
 #include <SDL.h>
+#endif
 
 #include <algorithm>
 #include <cstring>
@@ -52,18 +56,30 @@ int platform_init(const PlatformOptions& options) {
     set_game_root(o.root);
   } else {
     std::string program_folder = "./";
+#ifdef __EMSCRIPTEN__
+    program_folder = web_program_folder();
+#else
     if (char* base = SDL_GetBasePath()) {
       program_folder = base;
       SDL_free(base);
     }
+#endif
     const GameFolders found = find_game_folders(program_folder);
     set_game_root(found.root, found.installed);
   }
   close_requested = false;
+#ifdef __EMSCRIPTEN__
+  backend = o.headless ? make_headless_backend() : make_web_backend();
+#else
   backend = o.headless ? make_headless_backend() : make_sdl_backend();
+#endif
   backend->set_caption(pending_caption);
   if (backend->init(o) != 0) {
+#ifdef __EMSCRIPTEN__
+    init_error = web_error();
+#else
     init_error = SDL_GetError();
+#endif
     if (init_error.empty()) init_error = "unknown reason";
     backend->shutdown();
     backend.reset();
@@ -75,6 +91,9 @@ int platform_init(const PlatformOptions& options) {
 
 void platform_end() {
   finish_player_screenshots();
+#ifdef __EMSCRIPTEN__
+  web_keep_files();
+#endif
   last_picture.clear();
   end_sound_capture();
   delete_all_sounds();
@@ -85,7 +104,11 @@ void platform_end() {
 
 const std::string& platform_init_error() { return init_error; }
 
+#ifdef __EMSCRIPTEN__
+void platform_thread_ends() {}
+#else
 void platform_thread_ends() { SDL_TLSCleanup(); }
+#endif
 
 bool platform_headless() { return active().headless(); }
 
@@ -94,6 +117,9 @@ void set_window_caption(const char* caption) {
   if (backend) backend->set_caption(pending_caption);
 }
 
+#ifdef __EMSCRIPTEN__
+bool ask_yes_no(const char* caption, const char* text) { return web_ask_yes_no(caption, text); }
+#else
 bool ask_yes_no(const char* caption, const char* text) {
   const SDL_MessageBoxButtonData buttons[] = {
       {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "No"},
@@ -109,6 +135,7 @@ bool ask_yes_no(const char* caption, const char* text) {
   if (SDL_ShowMessageBox(&box, &answer) != 0) return false;
   return answer == 1;
 }
+#endif
 
 void set_fullscreen_choice(bool fullscreen) { fullscreen_choice = fullscreen ? 1 : 0; }
 

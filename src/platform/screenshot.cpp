@@ -1,7 +1,9 @@
 // Framebuffer to PNG (libpng): for the headless driver, for reviewing, and
 // the player's screenshot key, whose pictures are written by a thread of
 // their own so the frame that takes one keeps its pace.
+#ifndef __EMSCRIPTEN__
 #include <png.h>
+#endif
 
 #include <cstdio>
 #include <ctime>
@@ -12,6 +14,34 @@
 #include "platform/platform.h"
 #include "platform/screenshot_writer.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+#include "platform/file_formats.h"
+
+// In a page, the PNG is written by hand and the screenshot key hands the
+// picture to the browser as a download.
+bool save_png(const std::string& path, const uint32_t* px) {
+  const std::vector<uint8_t> png = encode_png(px, screen_w, screen_h);
+  FILE* f = open_regular_file_for_writing(path);
+  if (!f) return false;
+  bool ok = std::fwrite(png.data(), 1, png.size(), f) == png.size();
+  ok = std::fclose(f) == 0 && ok;
+  return ok;
+}
+
+EM_JS(void, web_download, (const char* name, const uint8_t* bytes, int size), {
+  Module.web.download(UTF8ToString(name), HEAPU8.slice(bytes, bytes + size));
+});
+
+void take_player_screenshot() {
+  const std::vector<uint8_t> png = encode_png(framebuffer(), screen_w, screen_h);
+  const std::string name = screenshot_file_name(static_cast<int64_t>(std::time(nullptr)), 0);
+  web_download(name.c_str(), png.data(), static_cast<int>(png.size()));
+}
+
+void finish_player_screenshots() {}
+#else
 bool save_png(const std::string& path, const uint32_t* px) {
   std::vector<png_byte> row(screen_w * 3);
   FILE* f = open_regular_file_for_writing(path);
@@ -40,6 +70,7 @@ bool save_png(const std::string& path, const uint32_t* px) {
   png_destroy_write_struct(&png, &info);
   return std::fclose(f) == 0;
 }
+#endif
 
 bool save_screenshot(const std::string& path) { return save_png(path, framebuffer()); }
 
@@ -54,6 +85,7 @@ std::string screenshot_file_name(int64_t seconds, int index) {
   return s + ".png";
 }
 
+#ifndef __EMSCRIPTEN__
 namespace {
 
 std::mutex writer_lock;
@@ -85,3 +117,4 @@ void finish_player_screenshots() {
   std::lock_guard<std::mutex> guard(writer_lock);
   if (writer.joinable()) writer.join();
 }
+#endif

@@ -14,8 +14,15 @@
 // exactly what the mixer makes of each frame, on any machine, with or
 // without a window. Only one output answers "is it sounding": the frame
 // output when there is no device or a capture is written, else the device.
+#ifdef __EMSCRIPTEN__
+#define STB_VORBIS_HEADER_ONLY
+#include <stb/stb_vorbis.h>
+
+#include "platform/file_formats.h"
+#else
 #include <SDL.h>
 #include <vorbis/vorbisfile.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -42,6 +49,73 @@ struct SoundData {
   int64_t frames = 0;         // length in frames at mix_rate
 };
 
+#ifdef __EMSCRIPTEN__
+// An open stb_vorbis decoder that turns the file into stereo frames at
+// mix_rate (another rate is carried over by straight lines between samples).
+struct Decoder {
+  stb_vorbis* v = nullptr;
+  int channels = 2;
+  int rate = mix_rate;
+  std::vector<int16_t> held;  // decoded at the file's rate, not yet used
+  size_t held_at = 0;
+  double step_at = 0.0;       // position between held frames, for another rate
+
+  bool start(const std::vector<uint8_t>* bytes) {
+    int error = 0;
+    v = stb_vorbis_open_memory(bytes->data(), static_cast<int>(bytes->size()), &error, nullptr);
+    if (!v) return false;
+    const stb_vorbis_info info = stb_vorbis_get_info(v);
+    channels = info.channels;
+    rate = static_cast<int>(info.sample_rate);
+    return rate > 0;
+  }
+
+  int64_t total_frames() { return v ? static_cast<int64_t>(stb_vorbis_stream_length_in_samples(v)) : -1; }
+
+  void rewind() {
+    if (v) stb_vorbis_seek_start(v);
+    held.clear();
+    held_at = 0;
+    step_at = 0.0;
+  }
+
+  // Appends up to 'want' stereo frames to out; returns frames added, 0 at the end.
+  int read(int16_t* out, int want) {
+    if (!v) return 0;
+    if (rate == mix_rate) return stb_vorbis_get_samples_short_interleaved(v, 2, out, want * 2);
+    int made = 0;
+    while (made < want) {
+      // Two held frames around the position are needed.
+      while (held.size() / 2 < held_at + 2) {
+        int16_t chunk[2048];
+        const int got = stb_vorbis_get_samples_short_interleaved(v, 2, chunk, 2048);
+        if (got <= 0) return made;
+        held.insert(held.end(), chunk, chunk + got * 2);
+      }
+      const double f = step_at;
+      for (int c = 0; c < 2; ++c)
+        out[made * 2 + c] =
+            static_cast<int16_t>(held[held_at * 2 + c] * (1.0 - f) + held[(held_at + 1) * 2 + c] * f);
+      ++made;
+      step_at += static_cast<double>(rate) / mix_rate;
+      while (step_at >= 1.0) {
+        step_at -= 1.0;
+        ++held_at;
+      }
+      if (held_at > 4096) {
+        held.erase(held.begin(), held.begin() + static_cast<std::ptrdiff_t>(held_at * 2));
+        held_at = 0;
+      }
+    }
+    return made;
+  }
+
+  ~Decoder() {
+    if (v) stb_vorbis_close(v);
+  }
+};
+
+#else
 // The sounds we take: mono or stereo, at a rate from 8 kHz to 192 kHz (the
 // game's own are 44.1 kHz), at most an hour long. The mixer converts every
 // sound to 44.1 kHz stereo, so a file claiming 1 Hz, or a length of ages,
@@ -216,6 +290,8 @@ struct Decoder {
   }
 };
 
+#endif
+
 // Starting a track, or cutting anything off, never jumps: the level moves
 // over 5 ms (music starts from silence; a sound cut off fades out).
 constexpr int fade_frames = 220;
@@ -312,6 +388,17 @@ bool ends_with_ci(const std::string& s, const char* tail) {
   return true;
 }
 
+#ifdef __EMSCRIPTEN__
+std::shared_ptr<SoundData> load_wav(const std::string& path) {
+  std::vector<uint8_t> file;
+  if (!read_sound_file(path, &file)) return nullptr;
+  auto data = std::make_shared<SoundData>();
+  if (!decode_wav(file, &data->pcm)) return nullptr;
+  data->frames = static_cast<int64_t>(data->pcm.size() / 2);
+  return data;
+}
+
+#else
 // Converts any PCM the SDL WAV loader gives into stereo int16 at mix_rate.
 bool convert_pcm(const SDL_AudioSpec& spec, const Uint8* buf, Uint32 len, std::vector<int16_t>* out) {
   SDL_AudioStream* st = SDL_NewAudioStream(spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 2, mix_rate);
@@ -342,13 +429,20 @@ std::shared_ptr<SoundData> load_wav(const std::string& path) {
   return data;
 }
 
+#endif
+
 std::shared_ptr<SoundData> load_ogg(const std::string& path, bool streamed) {
   auto data = std::make_shared<SoundData>();
   data->music = true;
   if (!read_sound_file(path, &data->ogg)) return nullptr;
   Decoder probe;
   if (!probe.start(&data->ogg)) return nullptr;
+#ifdef __EMSCRIPTEN__
+  const int64_t total = probe.total_frames();
+#else
   const ogg_int64_t total = ov_pcm_total(&probe.vf, 0);
+#endif
+  if (total < 0) return nullptr;
   data->frames = total * mix_rate / probe.rate;
   if (streamed) {
     data->streamed = true;
