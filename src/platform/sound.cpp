@@ -49,6 +49,41 @@ struct SoundData {
   int64_t frames = 0;         // length in frames at mix_rate
 };
 
+// The sounds we take: mono or stereo, at a rate from 8 kHz to 192 kHz (the
+// game's own are 44.1 kHz), at most an hour long. The mixer converts every
+// sound to 44.1 kHz stereo, so a file claiming 1 Hz, or a length of ages,
+// would ask for memory without end.
+constexpr int max_sound_channels = 2;
+constexpr long lowest_sound_rate = 8000;
+constexpr long highest_sound_rate = 192000;
+constexpr int64_t longest_sound_seconds = 3600;
+
+bool playable_format(long channels, long rate) {
+  return channels >= 1 && channels <= max_sound_channels && rate >= lowest_sound_rate && rate <= highest_sound_rate;
+}
+
+uint32_t le16(const uint8_t* p) { return p[0] | p[1] << 8; }
+uint32_t le32(const uint8_t* p) { return le16(p) | le16(p + 2) << 16; }
+
+// Whether a WAV file is one to hand to SDL's loader: every chunk within the
+// file (a chunk that claims more than the file holds made the loader give
+// out and fill memory for the claim), and a format chunk whose channels and
+// rate we take.
+bool plausible_wav(const std::vector<uint8_t>& b) {
+  if (b.size() < 12 || std::memcmp(b.data(), "RIFF", 4) != 0 || std::memcmp(b.data() + 8, "WAVE", 4) != 0)
+    return false;
+  bool format_ok = false;
+  for (size_t at = 12; at + 8 <= b.size();) {
+    const size_t claimed = le32(&b[at + 4]);
+    const size_t body = at + 8;
+    if (claimed > b.size() - body) return false;
+    if (std::memcmp(&b[at], "fmt ", 4) == 0)
+      format_ok = claimed >= 16 && playable_format(le16(&b[body + 2]), le32(&b[body + 4]));
+    at = body + claimed + (claimed & 1);
+  }
+  return format_ok;
+}
+
 #ifdef __EMSCRIPTEN__
 // An open stb_vorbis decoder that turns the file into stereo frames at
 // mix_rate (another rate is carried over by straight lines between samples).
@@ -67,7 +102,9 @@ struct Decoder {
     const stb_vorbis_info info = stb_vorbis_get_info(v);
     channels = info.channels;
     rate = static_cast<int>(info.sample_rate);
-    return rate > 0;
+    if (!playable_format(channels, rate)) return false;
+    const int64_t total = total_frames();
+    return total >= 0 && total <= static_cast<int64_t>(rate) * longest_sound_seconds;
   }
 
   int64_t total_frames() { return v ? static_cast<int64_t>(stb_vorbis_stream_length_in_samples(v)) : -1; }
@@ -116,41 +153,6 @@ struct Decoder {
 };
 
 #else
-// The sounds we take: mono or stereo, at a rate from 8 kHz to 192 kHz (the
-// game's own are 44.1 kHz), at most an hour long. The mixer converts every
-// sound to 44.1 kHz stereo, so a file claiming 1 Hz, or a length of ages,
-// would ask for memory without end.
-constexpr int max_sound_channels = 2;
-constexpr long lowest_sound_rate = 8000;
-constexpr long highest_sound_rate = 192000;
-constexpr int64_t longest_sound_seconds = 3600;
-
-bool playable_format(long channels, long rate) {
-  return channels >= 1 && channels <= max_sound_channels && rate >= lowest_sound_rate && rate <= highest_sound_rate;
-}
-
-uint32_t le16(const uint8_t* p) { return p[0] | p[1] << 8; }
-uint32_t le32(const uint8_t* p) { return le16(p) | le16(p + 2) << 16; }
-
-// Whether a WAV file is one to hand to SDL's loader: every chunk within the
-// file (a chunk that claims more than the file holds made the loader give
-// out and fill memory for the claim), and a format chunk whose channels and
-// rate we take.
-bool plausible_wav(const std::vector<uint8_t>& b) {
-  if (b.size() < 12 || std::memcmp(b.data(), "RIFF", 4) != 0 || std::memcmp(b.data() + 8, "WAVE", 4) != 0)
-    return false;
-  bool format_ok = false;
-  for (size_t at = 12; at + 8 <= b.size();) {
-    const size_t claimed = le32(&b[at + 4]);
-    const size_t body = at + 8;
-    if (claimed > b.size() - body) return false;
-    if (std::memcmp(&b[at], "fmt ", 4) == 0)
-      format_ok = claimed >= 16 && playable_format(le16(&b[body + 2]), le32(&b[body + 4]));
-    at = body + claimed + (claimed & 1);
-  }
-  return format_ok;
-}
-
 // Whether every page of an Ogg file belongs to one logical stream. Every
 // track of the game is one stream; libvorbisfile, handed pages of several
 // (chained or interleaved), leaks what it allocates while it looks for the
@@ -391,7 +393,7 @@ bool ends_with_ci(const std::string& s, const char* tail) {
 #ifdef __EMSCRIPTEN__
 std::shared_ptr<SoundData> load_wav(const std::string& path) {
   std::vector<uint8_t> file;
-  if (!read_sound_file(path, &file)) return nullptr;
+  if (!read_sound_file(path, &file) || !plausible_wav(file)) return nullptr;
   auto data = std::make_shared<SoundData>();
   if (!decode_wav(file, &data->pcm)) return nullptr;
   data->frames = static_cast<int64_t>(data->pcm.size() / 2);
