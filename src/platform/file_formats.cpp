@@ -8,9 +8,6 @@
 
 namespace {
 
-uint32_t le16(const uint8_t* p) { return p[0] | (p[1] << 8); }
-uint32_t le32(const uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24); }
-
 // A colour channel under a bit-field mask, widened to 8 bits.
 uint32_t channel(uint32_t value, uint32_t mask) {
   if (!mask) return 0;

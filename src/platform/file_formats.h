@@ -7,6 +7,10 @@
 #include <cstdint>
 #include <vector>
 
+// Little-endian 16- and 32-bit words, as every format here stores them.
+inline uint32_t le16(const uint8_t* p) { return p[0] | (p[1] << 8); }
+inline uint32_t le32(const uint8_t* p) { return le16(p) | (le16(p + 2) << 16); }
+
 // An uncompressed Windows bitmap (1, 4, 8, 24 or 32 bits a pixel, bottom-up
 // or top-down; 16 and 32 bits with or without bit-field masks) into
 // 0x00RRGGBB pixels, row-major from the top. False for anything else.

@@ -2,14 +2,13 @@
 // them. A handle packs a slot index (low 20 bits) and the slot's generation
 // (the bits above), so a handle kept after its picture was deleted never
 // reaches the picture that reuses its slot.
-#ifdef __EMSCRIPTEN__
-#include "platform/file_formats.h"
-#else
+#ifndef __EMSCRIPTEN__
 #include <SDL.h>
 #endif
 
 #include <cstring>
 
+#include "platform/file_formats.h"
 #include "platform/picture_store.h"
 #include "platform/platform.h"
 
@@ -68,9 +67,6 @@ Slot* slot_of(int handle) {
 constexpr int64_t max_picture_side = 8192;
 // Room for the largest picture at 32 bits a pixel, its headers and palette.
 constexpr size_t max_picture_file_bytes = static_cast<size_t>(max_picture_side * max_picture_side * 4) + 65536;
-
-uint32_t le16(const uint8_t* p) { return p[0] | p[1] << 8; }
-uint32_t le32(const uint8_t* p) { return le16(p) | le16(p + 2) << 16; }
 
 // Whether a Windows bitmap's header describes a picture we take: at most
 // max_picture_side a side, and no more pixels than the file holds data for.

@@ -18,7 +18,6 @@
 #define STB_VORBIS_HEADER_ONLY
 #include <stb/stb_vorbis.h>
 
-#include "platform/file_formats.h"
 #else
 #include <SDL.h>
 #include <vorbis/vorbisfile.h>
@@ -30,6 +29,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/file_formats.h"
 #include "platform/limiter.h"
 #include "platform/mixer.h"
 #include "platform/platform.h"
@@ -61,9 +61,6 @@ constexpr int64_t longest_sound_seconds = 3600;
 bool playable_format(long channels, long rate) {
   return channels >= 1 && channels <= max_sound_channels && rate >= lowest_sound_rate && rate <= highest_sound_rate;
 }
-
-uint32_t le16(const uint8_t* p) { return p[0] | p[1] << 8; }
-uint32_t le32(const uint8_t* p) { return le16(p) | le16(p + 2) << 16; }
 
 // Whether a WAV file is one to hand to SDL's loader: every chunk within the
 // file (a chunk that claims more than the file holds made the loader give
